@@ -21,7 +21,7 @@ PRODUCTS = [
     (3, 4), (3, 5), (4, 4), (3, 6), (4, 5), (3, 7), (4, 6), (5, 5),
     (3, 9), (4, 8), (6, 6), (6, 7), (6, 8), (7, 7), (7, 8), (8, 9),
 ]
-# The largest sizes that stay on one line of a card in a font as wide as DejaVu Sans Bold.
+# These sizes stay on one line of a card even in a font as wide as DejaVu Sans Bold.
 PRODUCT_OPTIONS = "#35 ch &c24407E"
 RESULT_OPTIONS = "#56 ch &cC23A33"
 BEAD_PITCH = 22
