@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sound_output.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,6 +17,10 @@ public:
     /// Null when `path` (a file or a Qt resource) holds no sound that can be played.
     static std::shared_ptr<Sound> open(const QString& path);
 
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    ~Sound();
+
     /// The same sound at the same volume, with a playback of its own.
     std::shared_ptr<Sound> clone() const;
 
@@ -27,6 +33,15 @@ public:
     /// 0 to 100; heard at once.
     void setVolume(int volume);
     int volume() const;
+
+private:
+    Sound(QString path, int volume);
+    void start(Repeat repeat);
+
+    QString path_;
+    int volume_;
+    Repeat repeat_ = Repeat::Once;
+    std::shared_ptr<Playback> playback_;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;

@@ -1,0 +1,177 @@
+#include "platform/audio/mixer.h"
+#include "platform/sound_files.h"
+
+#include <algorithm>
+#include <complex>
+#include <random>
+
+namespace platform::audio {
+namespace {
+
+class Audio : public SoundFilesTest {
+protected:
+    static constexpr std::size_t kBlock = 480;
+
+    static QByteArray fixture(const QString& name)
+    {
+        return contentOf(PAIRLUME_SOURCE_DIR "/tests/fixtures/" + name);
+    }
+
+    /// The same two tones as the MP3 and AAC fixtures.
+    static QByteArray aiff()
+    {
+        constexpr int kRate = 44100;
+        constexpr int kFrames = kRate * 3 / 10;
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.writeRawData("FORM", 4);
+        out << 46 + 4 * kFrames;
+        out.writeRawData("AIFFCOMM", 8);
+        out << 18 << qint16{2} << kFrames << qint16{16} << qint16{0x400E} << (quint64{kRate} << 48);
+        out.writeRawData("SSND", 4);
+        out << 8 + 4 * kFrames << 0 << 0;
+        for (double i = 0; i < kFrames; ++i)
+            out << qint16(16384 * sine(440, i / kRate)) << qint16(8192 * sine(660, i / kRate));
+        return bytes;
+    }
+
+    static Frames playOut(std::unique_ptr<Decoder> decoder, std::size_t mostFrames = 2 * kOutputRate)
+    {
+        Frames frames(mostFrames);
+        frames.resize(decoder ? Resampler(std::move(decoder)).read(frames) : 0);
+        return frames;
+    }
+
+    /// The amplitude of one frequency between 0.1 s and 0.2 s.
+    static double level(const Frames& frames, float Frame::*side, double hertz)
+    {
+        constexpr int kTenth = kOutputRate / 10;
+        std::complex<double> sum;
+        for (int i = kTenth; i < 2 * kTenth; ++i)
+            sum +=
+                double{frames.at(i).*side} * std::polar(1.0, 2 * std::numbers::pi * hertz * i / kOutputRate);
+        return 2 * std::abs(sum) / kTenth;
+    }
+
+    /// The greatest distance from a tone at half scale, away from the two ends.
+    static double errorFromTone(const Frames& frames, double hertz)
+    {
+        constexpr std::size_t kEdge = 100;
+        double error = 0;
+        for (std::size_t i = kEdge; i + kEdge < frames.size(); ++i)
+            error = std::max(error, std::abs(frames[i].left - sine(hertz, double(i) / kOutputRate) / 2));
+        return error;
+    }
+
+    std::shared_ptr<Voice> addSteady(float sample, int volume)
+    {
+        auto voice = std::make_shared<Voice>(volume);
+        mixer_.add(voice, openDecoder(save(wav(std::vector(10 * kBlock, sample), kOutputRate))));
+        return voice;
+    }
+
+    Frames renderBlock()
+    {
+        Frames block(kBlock);
+        mixer_.render(block);
+        return block;
+    }
+
+    Mixer mixer_;
+};
+
+TEST_F(Audio, FormatsAreToldByContent)
+{
+    const QByteArray paddedTag =
+        QByteArray("ID3\4\0\0\0\0\1\0", 10) + QByteArray(128, '\xFF') + QByteArray(99, 0);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"AIFF", aiff()},
+        {"MP3", fixture("tone.mp3")},
+        {"tagged MP3", paddedTag + fixture("tone.mp3")},
+#ifdef PAIRLUME_AAC
+        {"AAC", fixture("tone.aac")},
+        {"tagged AAC", paddedTag + fixture("tone.aac")},
+#endif
+    };
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        const Frames frames = playOut(openDecoder(save(content)));
+        ASSERT_NEAR(frames.size(), 0.3 * kOutputRate, 0.01 * kOutputRate);
+        EXPECT_NEAR(level(frames, &Frame::left, 440), 0.5, 0.04);
+        EXPECT_NEAR(level(frames, &Frame::right, 660), 0.25, 0.02);
+        EXPECT_NEAR(level(frames, &Frame::left, 660), 0, 0.02);
+    }
+}
+
+TEST_F(Audio, DamagedFilesEndAndStayWithinBounds)
+{
+    std::mt19937 random(1);
+    const std::vector<float> wild = {NAN, INFINITY, -INFINITY, 1e30F, 0, 0};
+    for (const QByteArray& intact :
+         {wav(wild, 8000), aiff().left(2000), fixture("tone.mp3"), fixture("tone.aac")}) {
+        for (int round = 0; round < 100; ++round) {
+            QByteArray content = intact;
+            const qsizetype span = round % 2 ? content.size() : 60;
+            for (int hit = 0; hit < round % 7; ++hit)
+                content[qsizetype(random() % span)] = static_cast<char>(random());
+            if (round % 5 == 4)
+                content.truncate(qsizetype(random() % content.size()));
+
+            constexpr std::size_t kEndless = 5 * kOutputRate;
+            const Frames frames = playOut(openDecoder(save(content)), kEndless);
+            ASSERT_LT(frames.size(), kEndless);
+            ASSERT_TRUE(std::ranges::all_of(frames, [](Frame frame) { return std::abs(frame.left) < 8; }));
+        }
+    }
+}
+
+TEST_F(Audio, ResamplingKeepsTheLengthAndLeavesNoSeam)
+{
+    for (const int rate : {8000, 22050, 44100, 48000, 96000}) {
+        const Frames frames = playOut(openDecoder(save(wav(tone(1000, 0.5, rate, 1), rate))));
+        EXPECT_EQ(frames.size(), kOutputRate) << rate;
+        EXPECT_LT(errorFromTone(frames, 1000), 0.001) << rate;
+    }
+}
+
+TEST_F(Audio, UltrasoundDoesNotFoldBackIntoHearing)
+{
+    const Frames frames = playOut(openDecoder(save(wav(tone(40000, 0.5, 96000, 0.3), 96000))));
+    EXPECT_LT(level(frames, &Frame::left, 8000), 0.001);
+}
+
+TEST_F(Audio, LoopHasNoGapAndEndsWithItsFile)
+{
+    const QString path = save(wav(tone(450, 0.5, 22050, 0.1), 22050));
+    const Frames frames = playOut(openLoopingDecoder(path), kOutputRate);
+    EXPECT_EQ(frames.size(), kOutputRate);
+    EXPECT_LT(errorFromTone(frames, 450), 0.001);
+
+    QFile::remove(path);
+    EXPECT_TRUE(playOut(openLoopingDecoder(path)).empty());
+}
+
+TEST_F(Audio, VolumeAndStopGlide)
+{
+    const auto voice = addSteady(0.8F, 100);
+    EXPECT_NEAR(renderBlock().front().left, 0.8, 1e-4);
+
+    voice->setVolume(50);
+    EXPECT_NEAR(renderBlock()[kBlock / 2].left, 0.6, 1e-4);
+    EXPECT_NEAR(renderBlock().front().left, 0.4, 1e-4);
+
+    voice->stop();
+    EXPECT_NEAR(renderBlock()[kBlock / 2].left, 0.2, 1e-4);
+    EXPECT_TRUE(mixer_.isIdle());
+}
+
+TEST_F(Audio, CrowdOfSoundsIsLimited)
+{
+    for (std::size_t i = 0; i < Mixer::kMostVoices; ++i)
+        ASSERT_TRUE(addSteady(0.5F, 100)->isPlaying());
+    EXPECT_FALSE(addSteady(0.5F, 100)->isPlaying());
+    EXPECT_NEAR(renderBlock().back().left, 1, 1e-4);
+}
+
+} // namespace
+} // namespace platform::audio
