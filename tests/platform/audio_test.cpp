@@ -103,6 +103,11 @@ TEST_F(Audio, FormatsAreToldByContent)
     }
 }
 
+TEST_F(Audio, Mp3ThatDoesNotStateItsLengthPlaysToItsEnd)
+{
+    EXPECT_GE(playOut(openDecoder(save(fixture("variable_rate.mp3")))).size(), kOutputRate);
+}
+
 TEST_F(Audio, DamagedFilesEndAndStayWithinBounds)
 {
     std::mt19937 random(1);

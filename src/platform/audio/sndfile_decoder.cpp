@@ -3,6 +3,7 @@
 #include <QFile>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform::audio {
@@ -37,7 +38,10 @@ private:
 
     sf_count_t seek(sf_count_t offset, int whence)
     {
-        const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? position() : length_;
+        // Only the MP3 decoder looks for the end: it guesses a duration from it, and cuts the sound there.
+        if (whence == SEEK_END)
+            return -1;
+        const sf_count_t origin = whence == SEEK_CUR ? position() : 0;
         if (offset < -origin)
             return -1;
         return file_->seek(start_ + origin + std::min(offset, length_ - origin)) ? position() : -1;
