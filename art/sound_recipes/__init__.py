@@ -1,0 +1,1 @@
+"""How Pairlume's sounds are synthesised."""
