@@ -2,6 +2,7 @@
 #include "platform/sound_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -68,6 +69,16 @@ TEST_F(SoundTest, OnlySoundsOpenAndNoneKeepsItsFile)
     const SoundPtr sound = steady(0.5F, 1);
     EXPECT_NE(sound, nullptr);
     EXPECT_FALSE(holdsFiles());
+}
+
+TEST_F(SoundTest, EveryShippedSoundOpens)
+{
+    for (const char* folder : {":/sounds", PAIRLUME_SOURCE_DIR "/resources/ImpRsc"}) {
+        QDirIterator files(folder, {"*.wav"}, QDir::Files, QDirIterator::Subdirectories);
+        EXPECT_TRUE(files.hasNext()) << folder;
+        while (files.hasNext())
+            EXPECT_NE(Sound::open(files.next()), nullptr) << qPrintable(files.filePath());
+    }
 }
 
 TEST_F(SoundTest, DeviceGetsTheWholeMixAndIsThenClosed)
