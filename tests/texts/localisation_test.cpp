@@ -1,6 +1,7 @@
 #include "texts/localisation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,6 +79,16 @@ TEST_P(LanguageTable, AboutTextNamesTheUsersOwnDataFolder)
 {
     qputenv("XDG_DATA_HOME", "/elsewhere/data");
     EXPECT_TRUE(Localisation::Infos_Texte(GetParam()).contains("/elsewhere/data"));
+}
+
+TEST_P(LanguageTable, NamesHelpDocumentsThatShipWithTheProgram)
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + "/../ImpRsc/ReadMe");
+    for (const Accessor name : {Localisation::NameFichReadMe, Localisation::NameFichPersoPlx}) {
+        QFile document(folder.filePath(name(GetParam())));
+        ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << qPrintable(document.fileName());
+        EXPECT_TRUE(document.read(5) == "%PDF-") << qPrintable(document.fileName());
+    }
 }
 
 TEST(Texts, FrenchTableEqualsTheDefaultsButForKeysAndPlaces)
