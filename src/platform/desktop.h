@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+namespace platform {
+
+QString clipboardText();
+void setClipboardText(const QString& text);
+
+/// The whole of the main screen, in points.
+QRect mainScreen();
+
+/// The interface font at a size in points, one point being one logical pixel.
+QFont systemFont(int points, bool bold = false);
+
+/// The first of `families` that is installed, or nothing.
+QString firstInstalledFont(const QStringList& families);
+
+/// Such as "Linux x86_64 64-bit".
+QString systemDescription();
+/// The toolkit's name, directly followed by its version.
+QString toolkitDescription();
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/event_loop.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QThreadPool>
+#include <QTimerEvent>
+
+#include <map>
+
+namespace platform {
+namespace {
+
+/// A nested loop that lasts as long as a window is shown.
+class ModalLoop : public QEventLoop {
+public:
+    explicit ModalLoop(QWidget& window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Minimising hides a window too, spontaneously.
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            quit();
+        return false;
+    }
+};
+
+class QtEventLoop : public QObject, public EventLoop {
+public:
+    using QObject::QObject;
+
+    Duration now() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+    TaskId schedule(Duration delay, Task task) override
+    {
+        const auto interval = std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, Duration{}));
+        const int id = startTimer(interval, Qt::PreciseTimer);
+        tasks_[id] = std::move(task);
+        return id;
+    }
+
+    void cancel(TaskId id) override { take(static_cast<int>(id)); }
+
+    void runInBackground(Task work, Task done) override
+    {
+        pool_.start([this, work = std::move(work), done = std::move(done)] {
+            work();
+            QMetaObject::invokeMethod(this, done, Qt::QueuedConnection);
+        });
+    }
+
+    void runModal(QWidget& window) override
+    {
+        // The desktop's own file choosers are only reached through exec().
+        if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+            dialog->exec();
+            return;
+        }
+        ModalLoop loop(window);
+        window.show();
+        loop.exec(QEventLoop::DialogExec);
+    }
+
+    void runWithoutInput(Duration length) override
+    {
+        auto loop = std::make_shared<QEventLoop>();
+        schedule(length, [loop] { loop->quit(); });
+        loop->exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void quit() override { QCoreApplication::exit(); }
+
+private:
+    void timerEvent(QTimerEvent* event) override { take(event->timerId())(); }
+
+    Task take(int id)
+    {
+        killTimer(id);
+        return std::move(tasks_.extract(id).mapped());
+    }
+
+    std::map<int, Task> tasks_;
+    QThreadPool pool_;
+};
+
+EventLoop* replacement = nullptr;
+
+} // namespace
+
+EventLoop& eventLoop()
+{
+    if (replacement)
+        return *replacement;
+    static auto* const real = new QtEventLoop(QCoreApplication::instance());
+    return *real;
+}
+
+void setEventLoop(EventLoop* loop)
+{
+    replacement = loop;
+}
+
+Ticks ticks()
+{
+    return std::chrono::floor<Ticks>(eventLoop().now());
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace platform {
+
+/// What the desktop layer throws when the system refuses something.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+/// Runs `routine` and tells what ended it early, if anything did. The caller is then outside any `catch`
+/// block, where it may switch fibers: they share the runtime's list of caught exceptions.
+std::optional<QString> failureOf(const std::function<void()>& routine);
+
+/// For a routine whose failure is expected and needs no report.
+inline bool succeeds(const std::function<void()>& routine)
+{
+    return !failureOf(routine);
+}
+
+/// Chooses who hears of a failure that escapes a routine run by `guarded`.
+void setFailureReporter(std::function<void(const QString& what)> reporter);
+
+/// Runs `routine`; a failure ends the routine and not the process. False when it failed.
+bool guarded(const std::function<void()>& routine);
+
+} // namespace platform

@@ -1,0 +1,232 @@
+#include "platform/file_item.h"
+
+#include "platform/failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path native(const FileItem& item)
+{
+    return QFile::encodeName(item.path()).toStdString();
+}
+
+QString decoded(const fs::path& path)
+{
+    return QFile::decodeName(path.c_str());
+}
+
+fs::file_status ownStatus(const FileItem& item)
+{
+    std::error_code ignored;
+    return fs::symlink_status(native(item), ignored);
+}
+
+/// Empty when the item does not exist.
+QString canonicalPath(const FileItem& item)
+{
+    std::error_code ignored;
+    return item ? decoded(fs::canonical(native(item), ignored)) : QString();
+}
+
+QString looseForm(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+void check(const std::error_code& error, const FileItem& item)
+{
+    if (error)
+        throw Failure(item.path() + ": " + QString::fromStdString(error.message()));
+}
+
+/// What the copy of an alias must hold: a way inside the copied tree stays inside the copy.
+fs::path copiedTarget(const fs::path& alias, const fs::path& root)
+{
+    std::error_code broken;
+    const fs::path target = fs::canonical(alias, broken);
+    if (broken)
+        return fs::read_symlink(alias);
+    const bool inside = *target.lexically_relative(root).begin() != "..";
+    return inside ? target.lexically_relative(alias.parent_path()) : target;
+}
+
+void copyTree(const fs::path& from, const fs::path& to, const fs::path& root)
+{
+    const fs::file_status status = fs::symlink_status(from);
+    if (fs::is_symlink(status)) {
+        fs::create_symlink(copiedTarget(from, root), to);
+    } else if (fs::is_directory(status)) {
+        fs::create_directory(to);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from))
+            copyTree(entry.path(), to / entry.path().filename(), root);
+    } else {
+        fs::copy_file(from, to);
+    }
+}
+
+} // namespace
+
+FileItem::FileItem(const QString& path)
+{
+    if (path.startsWith(u'/') && !path.contains(QChar::Null))
+        path_ = QDir::cleanPath(path);
+}
+
+FileItem FileItem::fromUrl(const QString& url)
+{
+    return FileItem(QUrl(url).toLocalFile());
+}
+
+QString FileItem::url() const
+{
+    return QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded);
+}
+
+QString FileItem::name() const
+{
+    return path_.sliced(path_.lastIndexOf(u'/') + 1);
+}
+
+FileItem FileItem::parent() const
+{
+    return name().isEmpty() ? FileItem() : FileItem(path_.chopped(name().size()));
+}
+
+FileItem FileItem::exactChild(const QString& name) const
+{
+    return FileItem(path_ + u'/' + name);
+}
+
+FileItem FileItem::child(const QString& name) const
+{
+    if (!*this || name.isEmpty() || name == "." || name == ".." || name.contains(u'/'))
+        return {};
+    FileItem exact = exactChild(name);
+    if (!exact || exact.exists())
+        return exact;
+    const QString wanted = looseForm(name);
+    for (const FileItem& item : children())
+        if (looseForm(item.name()) == wanted)
+            return item;
+    return exact;
+}
+
+std::vector<FileItem> FileItem::children() const
+{
+    std::vector<FileItem> items;
+    std::error_code error;
+    for (fs::directory_iterator entry(native(*this), error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        items.push_back(exactChild(decoded(entry->path().filename())));
+    std::ranges::sort(items, std::less{}, &FileItem::path_);
+    return items;
+}
+
+bool FileItem::exists() const
+{
+    return fs::exists(ownStatus(*this));
+}
+
+bool FileItem::isFolder() const
+{
+    return fs::is_directory(ownStatus(*this));
+}
+
+bool FileItem::isAlias() const
+{
+    return fs::is_symlink(ownStatus(*this));
+}
+
+bool FileItem::isRegularFile() const
+{
+    return fs::is_regular_file(ownStatus(resolved()));
+}
+
+FileItem FileItem::resolved() const
+{
+    return isAlias() ? FileItem(canonicalPath(*this)) : *this;
+}
+
+bool FileItem::isSameAs(const FileItem& other) const
+{
+    std::error_code ignored;
+    return fs::equivalent(native(*this), native(other), ignored);
+}
+
+bool FileItem::holds(const FileItem& other) const
+{
+    for (FileItem item(canonicalPath(other)); item; item = item.parent())
+        if (isSameAs(item))
+            return true;
+    return false;
+}
+
+QByteArray FileItem::read(qint64 limit) const
+{
+    // Opening a pipe would wait for a writer for ever.
+    QFile file(path_);
+    if (!isRegularFile() || !file.open(QIODevice::ReadOnly))
+        throw Failure(path_ + ": cannot be opened");
+    QByteArray content = file.read(std::min(limit, file.size()));
+    if (file.error() != QFile::NoError)
+        throw Failure(path_ + ": " + file.errorString());
+    return content;
+}
+
+void FileItem::write(const QByteArray& content) const
+{
+    QSaveFile file(path_);
+    // commit() alone overlooks a write that only fails when the buffer is flushed.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
+        !file.commit())
+        throw Failure(path_ + ": " + file.errorString());
+}
+
+void FileItem::createFolder() const
+{
+    std::error_code error;
+    fs::create_directory(native(*this), error);
+    check(error, *this);
+}
+
+void FileItem::moveTo(const FileItem& destination) const
+{
+    if (destination.exists())
+        throw Failure(destination.path() + ": already exists");
+    std::error_code error;
+    fs::rename(native(*this), native(destination), error);
+    if (error == std::errc::cross_device_link) {
+        copyTo(destination);
+        fs::remove_all(native(*this), error);
+    }
+    check(error, *this);
+}
+
+void FileItem::remove() const
+{
+    std::error_code error;
+    fs::remove(native(*this), error);
+    check(error, *this);
+}
+
+void FileItem::copyTo(const FileItem& destination) const
+{
+    try {
+        const fs::path root = fs::canonical(native(*this));
+        copyTree(root, native(destination), root);
+    } catch (const fs::filesystem_error& error) {
+        throw Failure(error.what());
+    }
+}
+
+} // namespace platform

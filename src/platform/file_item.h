@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+/// The place of a file or folder, which need not exist; or no item at all, which is false and has nothing.
+/// An alias is a symbolic link. Only `resolved`, `isRegularFile` and reading follow a final one.
+class FileItem {
+public:
+    FileItem() = default;
+    /// No item unless `path` is absolute.
+    explicit FileItem(const QString& path);
+    /// No item unless `url` is a "file:" URL.
+    static FileItem fromUrl(const QString& url);
+
+    explicit operator bool() const { return !path_.isEmpty(); }
+    bool operator==(const FileItem&) const = default;
+
+    const QString& path() const { return path_; }
+    QString url() const;
+    /// Empty for the root.
+    QString name() const;
+    /// No item for the root.
+    FileItem parent() const;
+    /// By its exact name, else by one that differs only in case or Unicode normalisation.
+    /// No item for a name that no child can have: empty, ".", ".." or holding a "/".
+    FileItem child(const QString& name) const;
+    /// Sorted by name; none when the folder cannot be read.
+    std::vector<FileItem> children() const;
+
+    bool exists() const;
+    bool isFolder() const;
+    bool isAlias() const;
+    /// Neither a folder, a pipe nor a device.
+    bool isRegularFile() const;
+    bool isVisible() const { return !name().startsWith(u'.'); }
+    /// An alias's target, or no item when it leads nowhere; anything else is itself.
+    FileItem resolved() const;
+    /// Both exist and are the same thing, through whatever aliases.
+    bool isSameAs(const FileItem& other) const;
+    /// `other` is this item or lies inside it, through whatever aliases.
+    bool holds(const FileItem& other) const;
+
+    // These throw Failure.
+    /// At most `limit` bytes of a regular file.
+    QByteArray read(qint64 limit) const;
+    /// Goes through a temporary file, so that a failure leaves the earlier content whole.
+    void write(const QByteArray& content) const;
+    void createFolder() const;
+    /// Never over an existing item.
+    void moveTo(const FileItem& destination) const;
+    /// A file, an alias (not its target) or an empty folder.
+    void remove() const;
+    /// Copies everything inside; the aliases of the copy lead where the originals did.
+    void copyTo(const FileItem& destination) const;
+
+private:
+    FileItem exactChild(const QString& name) const;
+
+    QString path_;
+};
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/keyboard.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QSet>
+
+namespace platform {
+namespace {
+
+class QtKeyboard : public QObject, public Keyboard {
+public:
+    QtKeyboard() : QObject(qApp) { qApp->installEventFilter(this); }
+
+    bool isDown(Key key) const override
+    {
+        switch (key) {
+        case Key::Shift:
+            return isHeld(Qt::ShiftModifier);
+        case Key::Command:
+            return isHeld(Qt::ControlModifier);
+        case Key::Option:
+            return isHeld(Qt::AltModifier);
+        case Key::Control:
+            return isHeld(Qt::MetaModifier);
+        case Key::Escape:
+            return down_.contains(Qt::Key_Escape);
+        case Key::Space:
+            return down_.contains(Qt::Key_Space);
+        case Key::Tab:
+            return down_.contains(Qt::Key_Tab);
+        }
+        return false;
+    }
+
+private:
+    static bool isHeld(Qt::KeyboardModifier modifier)
+    {
+        return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            follow(static_cast<const QKeyEvent&>(*event));
+        else if (event->type() == QEvent::ApplicationDeactivate)
+            down_.clear(); // The releases will go to another program.
+        return false;
+    }
+
+    void follow(const QKeyEvent& event)
+    {
+        const int key = event.key() == Qt::Key_Backtab ? Qt::Key_Tab : event.key();
+        if (event.type() == QEvent::KeyPress)
+            down_.insert(key);
+        else if (!event.isAutoRepeat())
+            down_.remove(key);
+    }
+
+    QSet<int> down_;
+};
+
+const Keyboard* replacement = nullptr;
+
+const Keyboard& realKeyboard()
+{
+    static const auto* const keyboard = new QtKeyboard;
+    return *keyboard;
+}
+
+} // namespace
+
+void watchKeyboard()
+{
+    realKeyboard();
+}
+
+void setKeyboard(const Keyboard* keyboard)
+{
+    replacement = keyboard;
+}
+
+bool isDown(Key key)
+{
+    return (replacement ? *replacement : realKeyboard()).isDown(key);
+}
+
+} // namespace platform
