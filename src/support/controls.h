@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+/// The system font at a size in points.
+struct Police {
+    static constexpr int kTailleStandard = 13;
+
+    int taille = kTailleStandard;
+    bool gras = false;
+};
+
+/// Where a control lies in its window, and the name by which it is found there.
+struct Place {
+    QWidget* fenetre;
+    QString nom;
+    QRect cadre;
+};
+
+/// Gives `controle` its window, name, place and font.
+void Installer(QWidget& controle, const Place& place, Police police = {});
+
+template <class Controle>
+Controle* Creer(const Place& place, Police police = {})
+{
+    auto* controle = new Controle;
+    Installer(*controle, place, police);
+    return controle;
+}
+
+/// A label of plain text, whose font shrinks when the text would be clipped.
+class Etiquette : public QLabel {
+public:
+    /// With `Qt::TextWordWrap` the text runs over several lines, from the top.
+    static constexpr int kParagraphe = int{Qt::AlignLeft} | Qt::TextWordWrap;
+
+    Etiquette(const Place& place, const QString& texte, Police police = {}, int alignement = Qt::AlignLeft);
+
+    void Ecrire(const QString& texte);
+
+private:
+    void resizeEvent(QResizeEvent* event) override;
+
+    Police police_;
+    QString texte_;
+};
+
+/// A built-in picture at its own size. `image` is asked at every paint.
+class Dessin : public QWidget {
+public:
+    Dessin(const Place& place, std::function<const platform::Picture&()> image);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    std::function<const platform::Picture&()> image_;
+};
+
+QPushButton* Bouton(const Place& place, const QString& legende, std::function<void()> action,
+                    Police police = {});
+QCheckBox* CaseACocher(const Place& place, const QString& legende, Police police = {});
+QComboBox* Popup(const Place& place, const QStringList& lignes, Police police = {});
+
+/// Sets the font of `controle`, made smaller if `legende` needs more than `largeur`.
+void AjusterPolice(QWidget& controle, const QString& legende, int largeur, Police police);
+
+/// Sets a help tag that is never read as markup.
+void Bulle(QWidget& controle, const QString& texte);
+
+/// Black on white, whatever the appearance.
+void SurPapier(QWidget& controle);

@@ -1,0 +1,132 @@
+#include "support/dialogs.h"
+
+#include "platform/places.h"
+#include "support/alerts.h"
+#include "support/blocker.h"
+#include "support/files.h"
+#include "support/text.h"
+#include "support/window.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Fncts {
+namespace {
+
+/// A dialog without a parent would open behind the palettes, with a task-bar entry of its own.
+QWidget* Porteuse(Fenetre* parent = nullptr)
+{
+    if (parent && parent->isVisible())
+        return parent;
+    if (QWidget* modale = QApplication::activeModalWidget())
+        return modale;
+    const auto& fenetres = Fenetre::Ouvertes();
+    return !fenetres.empty() && fenetres.front()->isVisible() ? fenetres.front() : nullptr;
+}
+
+void Montrer(QDialog& dialogue, Fenetre* parent = nullptr)
+{
+    const Occupe occupe;
+    const QScopedValueRollback ouvert(DrapDiagBox, true);
+    const Feuille feuille(parent);
+    dialogue.setWindowModality(feuille.Posee() ? Qt::WindowModal : Qt::ApplicationModal);
+    platform::eventLoop().runModal(dialogue);
+}
+
+QMessageBox::Icon IconeQt(Icone icone)
+{
+    switch (icone) {
+    case Icone::Note:
+        return QMessageBox::Information;
+    case Icone::Attention:
+        return QMessageBox::Warning;
+    case Icone::Question:
+        return QMessageBox::Question;
+    case Icone::Stop:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class Boite : public QMessageBox {
+public:
+    explicit Boite(const Message& message) : QMessageBox(Porteuse(message.parent))
+    {
+        setIcon(IconeQt(message.icone));
+        setText(message.texte.isEmpty() ? " " : UnifierFinsDeLigne(message.texte));
+        setInformativeText(message.explication);
+        for (QLabel* label : findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
+
+        setDefaultButton(Ajouter(Reponse::Action, message.action, AcceptRole));
+        Ajouter(Reponse::Annuler, message.annuler, RejectRole);
+        Ajouter(Reponse::Autre, message.autre, ActionRole);
+        setEscapeButton(boutons_.key(message.echappe, defaultButton()));
+    }
+
+    Reponse ReponseDonnee() const { return boutons_.value(clickedButton(), Reponse::Aucune); }
+
+private:
+    QPushButton* Ajouter(Reponse reponse, const QString& legende, ButtonRole role)
+    {
+        if (legende.isEmpty())
+            return nullptr;
+        QPushButton* bouton = addButton(legende, role);
+        boutons_.insert(bouton, reponse);
+        return bouton;
+    }
+
+    QMap<QAbstractButton*, Reponse> boutons_;
+};
+
+FileItem DossierDeDepart(const FileItem& depart)
+{
+    for (const FileItem& dossier : {depart, depart.parent(), platform::documentsFolder()})
+        if (IsDoss_f(dossier.resolved()))
+            return dossier;
+    return RetDossCetApp();
+}
+
+FileItem Choisir(QFileDialog& choix, const FileItem& depart, const QString& invite)
+{
+    choix.setWindowTitle(invite);
+    choix.setDirectory(DossierDeDepart(depart).path());
+    Montrer(choix);
+    return choix.result() == QDialog::Accepted ? FileItem(choix.selectedFiles().value(0)) : FileItem();
+}
+
+} // namespace
+
+Reponse MyDialogBox(const Message& message)
+{
+    Boite boite(message);
+    Montrer(boite, message.parent);
+    return boite.ReponseDonnee();
+}
+
+Reponse Signaler(const Message& message)
+{
+    BeepNbT();
+    return MyDialogBox(message);
+}
+
+FileItem MyDialogLoad(const FileItem& depart, const QString& invite)
+{
+    QFileDialog choix(Porteuse());
+    choix.setFileMode(QFileDialog::ExistingFile);
+    choix.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    return Choisir(choix, depart, invite);
+}
+
+FileItem MyDialogFolder(const FileItem& depart, const QString& invite)
+{
+    QFileDialog choix(Porteuse());
+    choix.setFileMode(QFileDialog::Directory);
+    choix.setOption(QFileDialog::ShowDirsOnly);
+    return Choisir(choix, depart, invite);
+}
+
+} // namespace Fncts

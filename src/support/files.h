@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/state.h"
+
+namespace Fncts {
+
+inline const QString kNomFichierPrefs = "Pairlume Prefs.txt";
+
+/// An alias's target, or no item when it leads nowhere; anything else is itself.
+inline FileItem GetItemMoT_f(const FileItem& element)
+{
+    return element.resolved();
+}
+
+/// There is an item, it exists, and it is not an alias that leads nowhere.
+bool PasNil_Existe_Alias(const FileItem& element);
+
+/// A real folder, and not an alias of one. No folder is a package here.
+inline bool IsDoss_f(const FileItem& element)
+{
+    return element.isFolder();
+}
+
+/// With its dot; empty for a folder, and for a name that has none.
+QString Extension_f(const FileItem& element);
+QString NomSansExtension(const FileItem& element);
+
+/// Removes everything that it can, and never what an alias points to. True when something is left.
+bool RemoveFileOrFolder(const FileItem& element);
+
+/// Shows `element` in the file manager, or beeps when it is not there.
+void RevealEltFinder(const FileItem& element);
+
+/// The folder that holds the application's own folder.
+FileItem RetDossCetApp();
+
+/// Whether the board takes `element` when it is dragged there: a folder or an alias, never a plain file.
+bool RetAcceptFilDrop(const FileItem& element);
+
+/// Finds or makes the data folder `DossierPref`, moving older preferences into it. False when there is none.
+bool DefDossAppDataPref();
+
+/// A UTF-8 file's first `limite` bytes, cleaned, with LF line ends. Throws when it cannot be read.
+QString LireTexte(const FileItem& fichier, qint64 limite);
+
+/// Replaces a file's text, or leaves it whole and tells the authors that `routine` failed.
+void EcrireTexte(const FileItem& fichier, const QString& texte, const QString& routine);
+
+} // namespace Fncts

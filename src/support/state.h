@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/file_item.h"
+
+#include <QScopedValueRollback>
+
+using platform::FileItem;
+
+namespace Fncts {
+
+/// The program is idle: commands, keys, drops and quitting are allowed.
+inline bool DrapMenu = false;
+/// A message box or a file chooser is open.
+inline bool DrapDiagBox = false;
+/// Start-up is complete, and quitting has not begun.
+inline bool AinitProg = false;
+/// Holds the preferences and the best scores; no item once nothing may be written.
+inline FileItem DossierPref;
+inline bool AffHelpTag = false;
+
+/// Keeps the program busy while it lives, then puts `DrapMenu` back as it was.
+class Occupe {
+    QScopedValueRollback<bool> DrapMenuTemp{DrapMenu, false};
+};
+
+} // namespace Fncts

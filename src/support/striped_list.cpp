@@ -1,0 +1,77 @@
+#include "support/striped_list.h"
+
+#include "platform/appearance.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kPlusPetiteColonne = 10;
+
+constexpr QRgb kPaireSombre = 0x292626;
+constexpr QRgb kImpaireSombre = 0x211e1e;
+constexpr QRgb kPaireClaire = 0xf3f6fa;
+
+QColor FondDeLigne(int ligne, const QPalette& palette)
+{
+    const bool paire = ligne % 2 == 0;
+    if (platform::isDarkAppearance())
+        return paire ? kPaireSombre : kImpaireSombre;
+    return paire ? QColor(kPaireClaire) : palette.color(QPalette::Active, QPalette::Base);
+}
+
+} // namespace
+
+Liste::Liste(const Place& place, Police police, const QList<int>& largeurs, int hauteurDeLigne)
+    : hauteurDeLigne_(hauteurDeLigne)
+{
+    Installer(*this, place, police);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setHeaderHidden(true);
+    setVerticalScrollMode(ScrollPerItem);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    setColumnCount(static_cast<int>(largeurs.size()));
+    header()->setMinimumSectionSize(kPlusPetiteColonne);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    for (int colonne = 0; colonne < columnCount(); ++colonne) {
+        const int largeur = largeurs[colonne];
+        if (largeur == kLeReste)
+            header()->setSectionResizeMode(colonne, QHeaderView::Stretch);
+        else if (largeur == 0)
+            hideColumn(colonne);
+        else
+            setColumnWidth(colonne, largeur);
+    }
+}
+
+QTreeWidgetItem& Liste::Ajouter(const QStringList& cellules)
+{
+    auto* ligne = new QTreeWidgetItem(cellules);
+    for (int colonne = 0; colonne < columnCount(); ++colonne)
+        ligne->setSizeHint(colonne, {0, hauteurDeLigne_});
+    addTopLevelItem(ligne);
+    return *ligne;
+}
+
+void Liste::Selectionner(int ligne, bool choisie)
+{
+    if (QTreeWidgetItem* element = topLevelItem(ligne))
+        element->setSelected(choisie);
+}
+
+void Liste::paintEvent(QPaintEvent* event)
+{
+    // The stripes go on below the last row.
+    QPainter peintre(viewport());
+    int ligne = verticalScrollBar()->value();
+    for (int y = 0; y < viewport()->height(); y += hauteurDeLigne_)
+        peintre.fillRect(0, y, viewport()->width(), hauteurDeLigne_, FondDeLigne(ligne++, palette()));
+    peintre.end();
+    QTreeWidget::paintEvent(event);
+}

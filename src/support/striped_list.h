@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/controls.h"
+
+#include <QTreeWidget>
+
+/// A flat list of rows of one height, every other one tinted.
+class Liste : public QTreeWidget {
+public:
+    /// A width that takes what the other columns leave.
+    static constexpr int kLeReste = -1;
+
+    Liste(const Place& place, Police police, const QList<int>& largeurs, int hauteurDeLigne);
+
+    int NbLignes() const { return topLevelItemCount(); }
+    int HauteurDeLigne() const { return hauteurDeLigne_; }
+    QTreeWidgetItem& Ajouter(const QStringList& cellules);
+    /// A row that does not exist is passed over.
+    void Selectionner(int ligne, bool choisie);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    int hauteurDeLigne_;
+};
