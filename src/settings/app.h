@@ -1,0 +1,114 @@
+#pragma once
+
+#include "decks/deck_menu.h"
+#include "platform/sound.h"
+#include "settings/settings.h"
+
+#include <QObject>
+
+#include <memory>
+
+class MenuBar1;
+class VerifMaJ;
+class WinMain;
+
+enum class DossPlx { JeuxRsc, SonsRsc, Aide, JeuxSup, SonsSup };
+
+/// The application: its settings, the deck library and the menu commands.
+/// Each group of functions is defined in the folder that its heading names.
+class App : public QObject, public Reglages {
+public:
+    static const QString Version;
+    static const QString Copyright;
+
+    QDateTime DateDuJour;
+    /// Pixels to a point in every picture: 1 or 2.
+    int EcrFdpi = 1;
+    QString FontScores;
+    FileItem DossJeuCourant;
+    MenuJeux FichSmJeu;
+    /// The current deck can be imported into the supplementary folder.
+    bool DpJeuOkAimp = false;
+    /// The text of the menu item that shows the deck's notice.
+    QString TexteAPropJeu;
+    /// The note of the pair just found, if it has one.
+    FileItem FichWinCopRight;
+    /// The main window has agreed to quit.
+    bool DrapOkQuit = false;
+
+    // app/
+    App();
+    ~App() override;
+    void Event_Opening();
+    void Event_MenuBarSelected();
+    void Quitter();
+    VerifMaJ& MiseAJour() { return *miseAJour_; }
+
+    void OptSmNbC_Action(int index);
+    void ApplePrefs_Action();
+    void AideVerrPref_Action();
+    void AideAide_Action();
+    void AidePerso_Action();
+    void AppleAPropos_Action();
+    void AppleAPropJeu_Action();
+    void AppleVMaJ_Action();
+
+    // settings/
+    /// True at a first launch: there is no preferences file, or it cannot be read.
+    bool PrefsCharger();
+    void PrefsSauver() const;
+    /// Opens the sound chosen for `evenement`, or falls back on the built-in one.
+    void PrefSon(Evenement evenement) const;
+    /// The file that a sound choice names, or no item.
+    FileItem RetEltSon(const QString& code) const;
+    /// Null when the choice names no file that can be played.
+    platform::SoundPtr OuvrirSon(const QString& code) const;
+    void DefVolSon() const;
+
+    // decks/
+    /// No item when the folder is not there.
+    FileItem RetDossPlx(DossPlx genre) const;
+    QString NomJeuCourant() const { return RetNomJeuCartes(PathJeuCourant); }
+    /// The folder of a deck of the library, by its menu name.
+    FileItem DossierDuJeu(const QString& nom) const;
+    /// Makes a deck of the library the current one, without dealing it.
+    void AdopterJeu(const QString& nom);
+    /// The same after checking that it is there; otherwise it tells the player.
+    bool ChoisirJeu(const QString& nom);
+    /// Whether the current deck's folder is there; otherwise it tells the player.
+    bool VerifierJeuCourant() const;
+    /// Takes over a deck that the deck-making tool left on the clipboard.
+    void LirePathPlxCreator(bool chercherDossier);
+    bool CtrlImportJeu() const;
+    /// False when "Classic" is gone, which the player has then been told.
+    bool ChargerMenuJeu(bool choisirCollections);
+    bool ChoixGroupes() { return ChargerMenuJeu(true); }
+    static void AnnoncerClassicPerdu();
+    void FichChoixGrp();
+    /// Has the player choose the supplementary folder. False when there is none with decks afterwards.
+    bool CreerSelPlxSupp();
+    void ChargerAutreJeu(const FileItem& dossier);
+
+    // selection/
+    void FichierNouvellePartie_Action();
+    void FichSmJeu_Action(int index);
+    void FichierChargerAutreJeu_Action();
+    void FichierImportJeuCour_Action();
+    void FichierTeleChargerJeu_Action();
+    void FichierLancePlxCrt_Action();
+
+    // game/
+    void EnableMenuBoutons() const;
+
+private:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+    void RetrouverJeuCourant(bool premierLancement);
+    void ReconnaitreJeuSupp();
+
+    std::unique_ptr<VerifMaJ> miseAJour_;
+    std::unique_ptr<WinMain> fenetre_;
+    MenuBar1* menus_ = nullptr;
+};
+
+App& app();

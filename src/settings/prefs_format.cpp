@@ -1,0 +1,297 @@
+#include "settings/prefs_format.h"
+
+#include "settings/key_layouts.h"
+#include "support/colon_paths.h"
+#include "support/files.h"
+#include "support/text.h"
+
+#include <functional>
+#include <limits>
+
+using namespace Fncts;
+
+namespace {
+
+const QString kSeparateur = " :@: ";
+const QString kVersion = "Prefs v.1.8";
+const QString kFormatDate = "yyyy-MM-dd HH:mm:ss";
+const QString kCleBulles = "Afficher HelpTag";
+constexpr int kPositionDeSecours = 7;
+constexpr int kPlusGrandEntier = std::numeric_limits<std::int16_t>::max();
+
+/// A line of the file, tied to the value that it stores.
+struct Ligne {
+    QString cle;
+    std::function<QString()> ecrire;
+    std::function<void(const QString&)> lire;
+};
+
+bool Booleen(const QString& valeur)
+{
+    return MemeTexte(valeur.trimmed(), MyCstr(true));
+}
+
+/// The format's integers have 16 bits, and wrap.
+int Entier16(const QString& valeur)
+{
+    return static_cast<std::int16_t>(Entier(valeur));
+}
+
+QString Champ(const QString& valeur, int rang)
+{
+    return valeur.section(u',', rang, rang);
+}
+
+QString Joindre(const auto& nombres)
+{
+    QStringList textes;
+    for (const auto nombre : nombres)
+        textes.append(QString::number(static_cast<int>(nombre)));
+    return textes.join(u',');
+}
+
+QPoint LirePoint(const QString& valeur)
+{
+    return {Entier16(Champ(valeur, 0)), Entier16(Champ(valeur, 1))};
+}
+
+QRect LireCadre(const QString& valeur)
+{
+    return {LirePoint(valeur), QSize(Entier16(Champ(valeur, 2)), Entier16(Champ(valeur, 3)))};
+}
+
+QString EcrireCadre(const QRect& cadre)
+{
+    return Joindre(std::array{cadre.x(), cadre.y(), cadre.width(), cadre.height()});
+}
+
+// What lies in the application's folder is stored relative to it, so that the two can be moved together.
+QString EcrireChemin(const FileItem& element, Fin fin)
+{
+    const QString chemin = AbsPath_f(element, fin);
+    const QString dossier = AbsPath_f(RetDossCetApp());
+    return !dossier.isEmpty() && chemin.startsWith(dossier + u':') ? chemin.sliced(dossier.size()) : chemin;
+}
+
+FileItem LireChemin(const QString& valeur, Alias alias)
+{
+    return GetFitemAbsPath(valeur.startsWith(u':') ? AbsPath_f(RetDossCetApp()) + valeur : valeur, alias);
+}
+
+Ligne Texte(const QString& cle, QString& texte)
+{
+    return {cle, [&] { return texte; }, [&](const QString& valeur) { texte = valeur; }};
+}
+
+Ligne Drapeau(const QString& cle, bool& drapeau)
+{
+    return {cle, [&] { return MyCstr(drapeau); }, [&](const QString& valeur) { drapeau = Booleen(valeur); }};
+}
+
+/// A value outside the bounds is ignored.
+Ligne Nombre(const QString& cle, int& nombre, int min, int max = kPlusGrandEntier)
+{
+    return {cle, [&] { return QString::number(nombre); },
+            [&nombre, min, max](const QString& valeur) {
+                if (const int lu = Entier16(valeur); lu >= min && lu <= max)
+                    nombre = lu;
+            }};
+}
+
+/// A value outside the bounds becomes the nearer bound.
+template <class T>
+Ligne Borne(const QString& cle, T& nombre, T min, T max)
+{
+    return {cle, [&] { return QString::number(static_cast<int>(nombre)); },
+            [&nombre, min, max](const QString& valeur) {
+                nombre = std::clamp(static_cast<T>(Entier16(valeur)), min, max);
+            }};
+}
+
+/// Distinct values below `combien`; never none.
+template <class T>
+Ligne Choix(const QString& cle, QList<T>& choix, int combien, T secours)
+{
+    return {cle, [&] { return Joindre(choix); },
+            [&choix, combien, secours](const QString& valeur) {
+                choix.clear();
+                for (const QString& champ : valeur.split(u',').mid(0, combien)) {
+                    const qint64 lu = Entier(champ);
+                    if (!champ.isEmpty() && lu >= 0 && lu < combien && !choix.contains(static_cast<T>(lu)))
+                        choix.append(static_cast<T>(lu));
+                }
+                if (choix.isEmpty())
+                    choix.append(secours);
+            }};
+}
+
+Ligne Cadre(const QString& cle, QRect& cadre)
+{
+    return {cle, [&] { return EcrireCadre(cadre); },
+            [&](const QString& valeur) { cadre = LireCadre(valeur); }};
+}
+
+Ligne Version(const QString& cle, bool& connue)
+{
+    return {cle, [] { return kVersion; },
+            [&](const QString& valeur) { connue |= MemeTexte(valeur, kVersion); }};
+}
+
+Ligne Date(const QString& cle, QDateTime& date)
+{
+    return {cle, [&] { return date.toString(kFormatDate); },
+            [&](const QString& valeur) {
+                if (const auto lue = QDateTime::fromString(valeur.trimmed(), kFormatDate); lue.isValid())
+                    date = lue;
+            }};
+}
+
+/// The lock on the whole window lasts one run: it is written, and never read.
+Ligne Cadenas(const QString& cle, Verrous& verrous)
+{
+    return {cle, [&] { return TransfTabDrapTxt(verrous.poses, u','); },
+            [&](const QString& valeur) {
+                for (int rang = 1; rang < std::ssize(verrous.poses); ++rang)
+                    verrous.poses.at(rang) = Booleen(Champ(valeur, rang));
+            }};
+}
+
+Ligne Programme(const QString& cle, FileItem& programme)
+{
+    return {cle, [&] { return EcrireChemin(programme, Fin::Nue); },
+            [&](const QString& valeur) {
+                if (!valeur.isEmpty())
+                    programme = LireChemin(valeur, Alias::Suivi);
+            }};
+}
+
+Ligne Dossier(const QString& cle, FileItem& dossier)
+{
+    return {cle, [&] { return EcrireChemin(dossier, Fin::DeuxPointsSiDossier); },
+            [&](const QString& valeur) {
+                if (!dossier)
+                    dossier = LireChemin(valeur, Alias::Garde);
+            }};
+}
+
+Ligne CadreEtColonnes(const QString& cle, QRect& cadre, QString& largeurs)
+{
+    constexpr int kPremiereLargeur = 4;
+    return {cle, [&] { return EcrireCadre(cadre) + u',' + largeurs; },
+            [&](const QString& valeur) {
+                cadre = LireCadre(valeur);
+                largeurs =
+                    Champ(valeur, kPremiereLargeur) + u',' + Champ(valeur, kPremiereLargeur + 1) + ",0,0,0";
+            }};
+}
+
+Ligne Coin(const QString& cle, std::optional<QPoint>& coin)
+{
+    return {cle,
+            [&] {
+                const QPoint point = coin.value_or(QPoint());
+                return Joindre(std::array{point.x(), point.y()});
+            },
+            [&](const QString& valeur) { coin = LirePoint(valeur); }};
+}
+
+Ligne Collections(const QString& cle, QStringList& codes)
+{
+    return {cle, [&] { return codes.join(u'\t'); },
+            [&](const QString& valeur) {
+                if (valeur.isEmpty())
+                    codes.append(QString());
+                else
+                    codes = valeur.split(u'\t');
+            }};
+}
+
+Ligne Touches(const QString& cle, QStringList& touches)
+{
+    return {cle, [&] { return touches.join(u' '); },
+            [&](const QString& valeur) {
+                if (VerifCharTouche(valeur))
+                    touches = valeur.split(u' ');
+            }};
+}
+
+/// The format: its lines in the order in which they are written.
+std::vector<Ligne> Lignes(Preferences& prefs)
+{
+    auto& [reglages, options, fenetres, affHelpTag, versionConnue] = prefs;
+    return {
+        Version("VersionPrefs", versionConnue),
+        Date("Date Launch", reglages.DateDerLaunch),
+        Drapeau("Auto Check Update", reglages.AutoCheckUpdt),
+        Cadenas("Verrouiller Prefs", reglages.VerrouPref),
+        Programme("Chemin PlxCreatorApp", reglages.AppPlxCreat),
+        Dossier("Dossier Plx", reglages.DossierPlxSupp),
+        Texte("Dossier Courant", reglages.PathJeuCourant),
+        Nombre("Nb de Cartes", options.NbCartes, 0),
+        Cadre("Coord F Jeu", fenetres.plateau),
+        CadreEtColonnes("Coord F Ctrl", fenetres.controle, fenetres.largeursControle),
+        Cadre("Coord F Scores", fenetres.scores),
+        Coin("Coord F Chrono", fenetres.chrono),
+        Cadre("Coord F CopyRightPaire", reglages.WcopRgPair),
+        Collections("Groupe Jeux", reglages.TabGrpJeux),
+        Borne("AffFenetrPaire", reglages.AffWinPaire, AffichageNotes::Normal, AffichageNotes::Jamais),
+        Drapeau("ChoixJeuDemar", options.ChJeuDemar),
+        Drapeau("GroupDemar", options.GroupDemar),
+        Drapeau("DistribAuto", options.DistribAuto),
+        Drapeau("DistribRecto", options.DistribRecto),
+        Drapeau("Ignorer collection jeux par defaut", reglages.IgnrGrpDef),
+        Drapeau("Aff F Ctrl", fenetres.controleAffiche),
+        Drapeau("Aff F Scores", fenetres.scoresAffiches),
+        Drapeau("Animation", options.Animations),
+        Drapeau("Effets Sonores", options.SonOn),
+        Drapeau("Son TicTac", options.TicTacOn),
+        Drapeau("Voir Touches", options.VoirTouches),
+        Touches("Touches Clavier", reglages.CharTouches),
+        Choix("Mode de Distrib", options.ModeDistrib, kNbDistributions, Distribution::Lignes),
+        Choix("Pos Tas Cartes", options.PosTasCartes, kNbPositions, kPositionDeSecours),
+        Nombre("Vitesse Donneur", options.NbPasAnimDistrib, 1),
+        Nombre("Vitesse Retournement", options.NbPasAnimCartes, 1),
+        Nombre("Pause av ret Cartes PaireTrouvees", options.PausePairTrouv, 1),
+        Nombre("Pause av ret Cartes PaireNonTrouv", options.PausePairNonTv, 1),
+        Borne("Taille texte Cartes", options.DefTailleTextCartes, kPlusPetitTexte, kPlusGrandTexte),
+        Texte("Son n°0", options.SonPath[Evenement::Distribue]),
+        Texte("Son n°1", options.SonPath[Evenement::PaireTrouvee]),
+        Texte("Son n°2", options.SonPath[Evenement::PaireManquee]),
+        Nombre("Vol Son", reglages.VolSon, 0, kVolumeMax),
+        Texte("Nom Record", reglages.NomRecord),
+    };
+}
+
+} // namespace
+
+Preferences LirePreferences(const QString& texte, Preferences prefs)
+{
+    const std::vector<Ligne> connues = Lignes(prefs);
+    std::optional<bool> bulles;
+    for (const QString& ligne : texte.split(u'\n')) {
+        const qsizetype position = ligne.indexOf(kSeparateur);
+        if (position < 0)
+            continue;
+        const QString cle = ligne.first(position);
+        const QString valeur = ligne.sliced(position + kSeparateur.size());
+        for (const Ligne& connue : connues)
+            if (MemeTexte(cle, connue.cle))
+                connue.lire(valeur);
+        if (!bulles && MemeTexte(cle, kCleBulles))
+            bulles = Booleen(valeur);
+    }
+    prefs.affHelpTag = bulles.value_or(true);
+    if (prefs.reglages.TabGrpJeux.isEmpty())
+        prefs.reglages.TabGrpJeux.append(kToutesLesCollections);
+    return prefs;
+}
+
+QString EcrirePreferences(const Preferences& prefs)
+{
+    Preferences copie = prefs;
+    QString texte;
+    // A line end inside a value, from a folder's name or the clipboard, would begin a setting of its own.
+    for (const Ligne& ligne : Lignes(copie))
+        texte += ligne.cle + kSeparateur + UnifierFinsDeLigne(ligne.ecrire()).replace(u'\n', u' ') + u'\n';
+    return texte;
+}

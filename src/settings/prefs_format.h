@@ -1,0 +1,19 @@
+#pragma once
+
+#include "settings/settings.h"
+
+/// All that the preferences file holds.
+struct Preferences {
+    Reglages reglages;
+    Options options;
+    Disposition disposition;
+    bool affHelpTag = true;
+    /// The file said that it has the present format.
+    bool versionConnue = false;
+};
+
+/// `prefs` with the lines of `texte`, which has LF line ends, applied over it. Any text is acceptable.
+Preferences LirePreferences(const QString& texte, Preferences prefs);
+
+/// The file's 39 lines. `DateDerLaunch` is what the next run will take for its previous launch.
+QString EcrirePreferences(const Preferences& prefs);

@@ -1,0 +1,17 @@
+#include "settings/settings.h"
+
+#include "texts/localisation.h"
+
+#include <algorithm>
+
+int RangDuNombre(int nombre)
+{
+    const auto* trouve = std::ranges::find(kNombresDeCartes, nombre);
+    return trouve == kNombresDeCartes.end() ? -1 : static_cast<int>(trouve - kNombresDeCartes.begin());
+}
+
+QStringList TextesDesNombres()
+{
+    using namespace Localisation;
+    return {Menu_12Cartes(), Menu_16Cartes(), Menu_24Cartes(), Menu_32Cartes()};
+}
