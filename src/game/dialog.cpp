@@ -1,0 +1,89 @@
+#include "game/dialog.h"
+
+#include "companions/win_controle.h"
+#include "game/placement.h"
+#include "game/win_main.h"
+#include "platform/desktop.h"
+#include "scores/win_scores.h"
+#include "support/alerts.h"
+#include "support/media.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+/// Disables a control for as long as it lives.
+class Inactif {
+public:
+    explicit Inactif(QWidget* controle) : controle_(controle), actif_(controle->isEnabled())
+    {
+        controle_->setEnabled(false);
+    }
+    ~Inactif() { controle_->setEnabled(actif_); }
+    Inactif(const Inactif&) = delete;
+    Inactif& operator=(const Inactif&) = delete;
+
+private:
+    QWidget* controle_;
+    bool actif_;
+};
+
+} // namespace
+
+Dialogue::Dialogue(const QString& nom, const QString& titre, QSize taille, QWidget* parent)
+    : Fenetre(parent ? parent : &winMain(), Qt::Dialog, titre)
+{
+    setObjectName(nom);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(taille);
+    Placer(PlaceDuDialogue(taille, parentWidget()->geometry(), platform::mainScreen()));
+}
+
+bool Dialogue::ShowModal()
+{
+    const Fncts::Occupe occupe;
+    const Inactif liste(winControle().ListBoxCartes);
+    const Inactif reset(winScores().BoutonReset);
+    DrapMovableModal = true;
+    platform::eventLoop().runModal(*this);
+    return ReponseAlerte;
+}
+
+void Dialogue::Terminer(bool reponse)
+{
+    ReponseAlerte = reponse;
+    DrapMovableModal = false;
+    hide();
+}
+
+void Dialogue::DefinirBoutons(QPushButton* defaut, QPushButton* annuler)
+{
+    defaut_ = defaut;
+    annuler_ = annuler;
+    defaut_->setDefault(true);
+}
+
+void Dialogue::AjouterIcone()
+{
+    new Dessin({this, "CanvIcon", {20, 14, 48, 48}}, Fncts::IconApp_48);
+}
+
+bool Dialogue::Event_CancelClosing(bool)
+{
+    if (DrapMovableModal)
+        Fncts::BeepNbT();
+    return DrapMovableModal;
+}
+
+void Dialogue::keyPressEvent(QKeyEvent* event)
+{
+    // A key still held from the game, or from the last dialog, is no answer to this one.
+    if (event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        defaut_->click();
+    else if (event->key() == Qt::Key_Escape && annuler_)
+        annuler_->click();
+    else if (event->keyCombination() == (Qt::CTRL | Qt::Key_Q))
+        Event_CancelClosing(true);
+}

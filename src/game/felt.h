@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/board.h"
+
+#include <QRegion>
+
+class QPainter;
+
+/// The pictures from which the board is painted. The workers draw here, and the window only shows it.
+class Tapis {
+public:
+    explicit Tapis(int echelle);
+
+    /// Bares the board, with a new background.
+    void Etendre(const QImage& fond);
+    void AfficherLogo(bool visible);
+
+    /// Puts the background back in a cell.
+    void Effacer(Case c);
+    /// Shows `carte` alone in a cell, squashed about its middle line to `hauteur` points.
+    void Poser(Case c, const QImage& carte, int hauteur = kTailleCarte.height());
+    /// Writes a key on the card that a cell shows.
+    void AfficherLaTouche(Case c, const QString& touche);
+    /// Draws card backs above the board at `coins`, in place of those drawn so before. They leave no trace.
+    void Survoler(const QList<QPoint>& coins);
+
+    /// Draws the progress box, with a caption that can be read on the background.
+    void AfficherProgressBar(int pourcentage, const QString& legende);
+    void CacherProgressBar();
+
+    /// Whether `point` is on the face of the card in its cell, rather than on the frame or beside it.
+    bool EstSurLaCarte(QPoint point) const;
+
+    void Peindre(QPainter& peintre) const;
+    /// What has changed since the last call.
+    QRegion PrendreModifie() { return std::exchange(modifie_, {}); }
+
+    QImage CarteVerso;
+
+private:
+    void Restaurer(const QRect& cadre);
+    void Dessiner(const QRect& cadre, const QImage& image);
+
+    int echelle_;
+    QImage Fond;
+    QImage TampFdImg;
+    QImage MasqClic;
+    QImage BarBoxProgress;
+    QList<QPoint> enVol_;
+    QRegion modifie_;
+    bool avecLogo_ = false;
+};
+
+/// How light the middle of `image` is, from 0 to 255.
+int GetLuminance(const QImage& image);
+
+// What the window paints over the board without changing it.
+void AfficherPause(QPainter& peintre, const QString& texte);
+void AffCanvDrag(QPainter& peintre);

@@ -1,0 +1,59 @@
+#include "game/palette.h"
+
+#include "game/placement.h"
+#include "game/win_main.h"
+#include "platform/desktop.h"
+#include "settings/app.h"
+
+Palette::Palette(const QString& nom, const QString& titre) : Fenetre(&winMain(), Qt::Tool, titre)
+{
+    setObjectName(nom);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void Palette::Show()
+{
+    // A list or a button that had the focus would keep Space and the letters from the game.
+    for (QWidget* controle : findChildren<QWidget*>())
+        controle->setFocusPolicy(Qt::NoFocus);
+    // Said again, or the window manager would choose a place for a window that comes back.
+    Placer(geometry().topLeft());
+    show();
+    raise();
+}
+
+void Palette::Afficher(bool visible)
+{
+    Cochee = visible;
+    if (visible)
+        Show();
+    else
+        hide();
+}
+
+void Palette::Retrouver(const QRect& memorise, const QRect& parDefaut)
+{
+    const QRect borne(memorise.topLeft(), memorise.size().boundedTo(maximumSize()));
+    setGeometry(EstUtilisable(borne, minimumSize(), platform::mainScreen()) ? borne : parDefaut);
+}
+
+bool Palette::Event_CancelClosing(bool appQuitting)
+{
+    if (app().DrapOkQuit)
+        return false;
+    if (appQuitting)
+        winMain().FermerBientot();
+    else
+        Congedier();
+    return true;
+}
+
+void Palette::Congedier()
+{
+    Afficher(false);
+}
+
+void Palette::keyPressEvent(QKeyEvent* event)
+{
+    winMain().Event_KeyDown(*event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/window.h"
+
+/// A small window that floats above the board and is hidden, never closed. Its keys go to the game.
+class Palette : public Fenetre {
+public:
+    /// The check mark of its menu item: it is shown, or will be once the program has started.
+    bool Cochee = false;
+
+    /// Without taking the keyboard.
+    void Show() override;
+    /// Shows or hides it, and the check mark with it.
+    void Afficher(bool visible);
+    /// Goes back to a stored place, or to `parDefaut` when that cannot be used.
+    void Retrouver(const QRect& memorise, const QRect& parDefaut);
+
+protected:
+    Palette(const QString& nom, const QString& titre);
+
+private:
+    /// Many window managers give it a close button although it asks for none.
+    virtual void Congedier();
+    bool Event_CancelClosing(bool appQuitting) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+};

@@ -1,0 +1,80 @@
+#include "game/placement.h"
+
+#include "game/board.h"
+
+namespace {
+
+constexpr int kMargeEcran = 60;
+/// Leaves room for the desktop's top panel and a title bar.
+constexpr int kPlusHaut = 68;
+constexpr int kHautDuChronoRamene = 60;
+constexpr int kChronoSousLePlateau = 28;
+constexpr int kDialogueSousLeHaut = 30;
+constexpr int kMargePalette = 10;
+constexpr QSize kTailleControle{270, 529};
+
+/// The left edge nearest to `x` that keeps `largeur` on the screen.
+int SurLEcran(int x, int largeur, const QRect& ecran)
+{
+    return std::min(std::max(x, ecran.x()), ecran.x() + ecran.width() - largeur);
+}
+
+} // namespace
+
+bool EcranSuffit(const QRect& ecran)
+{
+    return ecran.width() - kMargeEcran >= kTaillePlateau.width() &&
+           ecran.height() - kMargeEcran >= kTaillePlateau.height();
+}
+
+bool EstUtilisable(const QRect& cadre, QSize minimum, const QRect& ecran)
+{
+    return cadre.width() >= minimum.width() && cadre.height() >= minimum.height() &&
+           ecran.adjusted(0, kPlusHaut, 0, 0).contains(cadre);
+}
+
+QPoint PlaceDuPlateau(const QRect& memorise, const QRect& ecran)
+{
+    if (EstUtilisable(memorise, {}, ecran))
+        return memorise.topLeft();
+    return ecran.topLeft() + QPoint(std::max(0, (ecran.width() - memorise.width()) / 2),
+                                    std::max(kPlusHaut, (ecran.height() - memorise.height()) / 2));
+}
+
+QRect PlaceDuControle(const QRect& ecran)
+{
+    return {ecran.topLeft() + QPoint(ecran.width() - kTailleControle.width() - kMargePalette, kPlusHaut),
+            kTailleControle};
+}
+
+QRect PlaceDesScores(const QRect& ecran, QSize taille)
+{
+    return {ecran.topLeft() + QPoint(kMargePalette, kPlusHaut), taille};
+}
+
+QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran)
+{
+    const int centre = (2 * parent.x() + parent.width() - taille.width()) / 2;
+    return {SurLEcran(centre, taille.width(), ecran), parent.y() + kDialogueSousLeHaut};
+}
+
+QPoint Ancrage::ParDefaut(QSize chrono, const QRect& plateau, const QRect& ecran)
+{
+    decalage_ = {plateau.width() - chrono.width(), plateau.height() + kChronoSousLePlateau};
+    return Suivre(chrono, plateau, ecran);
+}
+
+QPoint Ancrage::Fixer(const QRect& chrono, const QRect& plateau, const QRect& ecran)
+{
+    const int y = chrono.y() < ecran.y() + kPlusHaut
+                      ? ecran.y() + kHautDuChronoRamene
+                      : std::min(chrono.y(), ecran.y() + ecran.height() - chrono.height());
+    const QPoint coin(SurLEcran(chrono.x(), chrono.width(), ecran), y);
+    decalage_ = coin - plateau.topLeft();
+    return coin;
+}
+
+QPoint Ancrage::Suivre(QSize chrono, const QRect& plateau, const QRect& ecran)
+{
+    return Fixer({plateau.topLeft() + decalage_, chrono}, plateau, ecran);
+}

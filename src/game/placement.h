@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+
+// Where windows go. Every rectangle is a window's content, in the coordinates of the whole desktop.
+
+bool EcranSuffit(const QRect& ecran);
+
+/// Whether a stored place can be used again: on the screen, with room for a title bar above it.
+bool EstUtilisable(const QRect& cadre, QSize minimum, const QRect& ecran);
+
+/// The stored place if it is usable, else the middle of the screen.
+QPoint PlaceDuPlateau(const QRect& memorise, const QRect& ecran);
+QRect PlaceDuControle(const QRect& ecran);
+QRect PlaceDesScores(const QRect& ecran, QSize taille);
+
+/// Centred on `parent`, a little below its top, and not over the screen's sides.
+QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran);
+
+/// Keeps the chronometer at the same distance from the main window, and on the screen.
+class Ancrage {
+public:
+    /// Under the main window's right end.
+    QPoint ParDefaut(QSize chrono, const QRect& plateau, const QRect& ecran);
+    /// Where the player put it.
+    QPoint Fixer(const QRect& chrono, const QRect& plateau, const QRect& ecran);
+    /// After the main window has moved.
+    QPoint Suivre(QSize chrono, const QRect& plateau, const QRect& ecran);
+
+private:
+    QPoint decalage_;
+};

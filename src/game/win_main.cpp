@@ -1,0 +1,213 @@
+#include "game/win_main.h"
+
+#include "companions/win_controle.h"
+#include "game/canvas.h"
+#include "game/durations.h"
+#include "game/placement.h"
+#include "platform/desktop.h"
+#include "platform/failure.h"
+#include "scores/win_chrono.h"
+#include "scores/win_scores.h"
+#include "settings/app.h"
+#include "settings/key_layouts.h"
+#include "support/alerts.h"
+#include "support/dialogs.h"
+#include "support/files.h"
+#include "support/media.h"
+#include "support/system.h"
+#include "support/text.h"
+
+#include <QMenuBar>
+
+using namespace Fncts;
+using namespace Localisation;
+
+namespace {
+
+WinMain* instance = nullptr;
+
+template <class Palette>
+Palette& AuPremierUsage(std::unique_ptr<Palette>& palette)
+{
+    if (!palette)
+        palette = std::make_unique<Palette>();
+    return *palette;
+}
+
+bool Refuser(const QString& raison, const QString& suite)
+{
+    Signaler({.texte = Paragraphes(raison, suite), .action = Btn_Quit(), .icone = Icone::Stop});
+    return false;
+}
+
+/// Two of the locks also impose a value.
+void AppliquerVerrous(Reglages& reglages)
+{
+    if (reglages.VerrouPref[Verrou::Notes])
+        reglages.AffWinPaire = AffichageNotes::Toujours;
+    if (reglages.VerrouPref[Verrou::CollectionIntegree])
+        reglages.IgnrGrpDef = true;
+}
+
+} // namespace
+
+WinMain& winMain()
+{
+    return *instance;
+}
+
+WinControle& winControle()
+{
+    return AuPremierUsage(winMain().controle_);
+}
+
+WinScores& winScores()
+{
+    return AuPremierUsage(winMain().scores_);
+}
+
+WinChrono& winChrono()
+{
+    return AuPremierUsage(winMain().chrono_);
+}
+
+WinMain::WinMain(QMenuBar* menus)
+    : Fenetre(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, {}),
+      tapis(app().EcrFdpi), CanvPlat(new Canevas(*this)), TimerQuit([this] { TimerQuit_Action(); })
+{
+    instance = this;
+    menus->setParent(this);
+    menus->setGeometry(0, 0, kTaillePlateau.width(), menus->sizeHint().height());
+    CanvPlat->setGeometry({QPoint(0, menus->height()), kTaillePlateau});
+    setFixedSize(kTaillePlateau + QSize(0, menus->height()));
+}
+
+WinMain::~WinMain()
+{
+    instance = nullptr;
+}
+
+void WinMain::Event_Opening()
+{
+    DrapMenu = false;
+    app().DateDuJour = QDateTime::currentDateTime();
+    app().CharTouches = InitCharTouches();
+    if (Preparer())
+        FinWMopen(KbAsyncShCutKey() != options.ChJeuDemar);
+    else
+        Abandonner();
+}
+
+/// False when the program cannot run, which the player has then been told.
+bool WinMain::Preparer()
+{
+    if (!EcranSuffit(platform::mainScreen()))
+        return Refuser(Txt_ResolMini(), Txt_ApplicVaQuitter());
+    if (!DefDossAppDataPref())
+        return Refuser("Error ! Please contact the authors.", "Impossible to create the Preferences folder.");
+    DrapPrefs = app().PrefsCharger();
+    AppliquerVerrous(app());
+    if (RangDuNombre(options.NbCartes) < 0)
+        options.NbCartes = kNombresDeCartes.front();
+    app().DefVolSon();
+    return app().ChargerMenuJeu(false);
+}
+
+void WinMain::Abandonner()
+{
+    TypWMopen = Demarrage::Termine;
+    DrapMenu = true;
+    DossierPref = {};
+    Fermer();
+}
+
+void WinMain::Retablir()
+{
+    if (ThreadAffInvCarte.state() == platform::Thread::State::NotRunning)
+        activite.InvEnCours = false;
+    const bool auTravail = ThreadChgPlateau.state() != platform::Thread::State::NotRunning ||
+                           ThreadAffPlateau.state() != platform::Thread::State::NotRunning;
+    const bool interrompu = activite.PlatEnCours || TypWMopen != Demarrage::Termine;
+    if (interrompu && !auTravail) {
+        RendreLaMain();
+        Show();
+    }
+}
+
+void WinMain::Fermer()
+{
+    Event_CancelClosing(false);
+}
+
+void WinMain::FermerBientot()
+{
+    TimerQuit.startOnce(Durees::kQuitter);
+}
+
+// Quitting takes two turns of TimerQuit: the first stops the game and saves, the second closes the windows.
+bool WinMain::Event_CancelClosing(bool appQuitting)
+{
+    if (app().DrapOkQuit)
+        return false;
+    if (appQuitting)
+        FermerBientot();
+    else if (DrapMenu)
+        PreparerAQuitter();
+    else
+        BeepNbT();
+    return true;
+}
+
+void WinMain::PreparerAQuitter()
+{
+    DrapMenu = false;
+    activite.InitDistrib = false;
+    activite.DrapStart = false;
+    ArreterRetournement();
+    if (std::exchange(AinitProg, false)) {
+        AccorderChrono();
+        winScores().CacherSiProvisoire();
+        platform::guarded([] { app().PrefsSauver(); });
+    }
+    app().DrapOkQuit = true;
+    FermerBientot();
+}
+
+void WinMain::TimerQuit_Action()
+{
+    if (app().DrapOkQuit)
+        app().Quitter();
+    else
+        Fermer();
+}
+
+void WinMain::moveEvent(QMoveEvent*)
+{
+    if (AinitProg)
+        winChrono().Suivre();
+}
+
+void WinMain::Titrer(const QString& suite)
+{
+    // Qt reads "[*]" as the place of a document's "modified" mark, unless it is doubled.
+    setWindowTitle("Pairlume  - " + QString(suite).replace("[*]", "[*][*]"));
+}
+
+void WinMain::Rafraichir()
+{
+    CanvPlat->Rafraichir(tapis.PrendreModifie());
+}
+
+void WinMain::JouerEffet(const platform::SoundPtr& son) const
+{
+    if (options.SonOn)
+        PlayT(son);
+}
+
+void App::EnableMenuBoutons() const
+{
+    const bool peutFermer = DrapMenu || winMain().activite.PlatEnCours;
+    winScores().BoutonReset->setEnabled(DrapMenu);
+    winScores().BoutonFermer->setEnabled(peutFermer);
+    winControle().BoutonFermer->setEnabled(peutFermer);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "game/board.h"
+#include "game/felt.h"
+#include "game/game_clock.h"
+#include "game/hand_off.h"
+#include "play/attempt.h"
+#include "play/click_queue.h"
+#include "scores/score_table.h"
+#include "settings/settings.h"
+#include "support/window.h"
+
+class Canevas;
+class QKeyEvent;
+class QMenuBar;
+class WinChrono;
+class WinControle;
+class WinScores;
+
+/// What is going on just now.
+struct Activite {
+    /// A deck is being loaded or dealt.
+    bool PlatEnCours = false;
+    /// The board is dealt, and cards can be turned.
+    bool InitDistrib = false;
+    /// The first card has been turned, and the last pair not yet found.
+    bool DrapStart = false;
+    bool DrapPaused = false;
+    bool NotesOuvertes = false;
+    /// From the start of a flip until its end notice has been handled.
+    bool InvEnCours = false;
+    bool ClicEnCours = false;
+    /// The flip is to finish without animation.
+    bool ArAnimInv = false;
+    /// The flip is to stop, and nothing is to follow it.
+    bool ArretInv = false;
+    /// A card has been turned from the control palette during this run.
+    bool Triche = false;
+};
+
+/// The board window, and the game that is played in it.
+/// Each group of functions is defined in the folder that its heading names.
+class WinMain : public Fenetre {
+public:
+    Options options;
+    ParEvenement<platform::SoundPtr> Son;
+    Activite activite;
+    Donne donne;
+    Plateau plateau;
+    Tapis tapis;
+    Essai essai;
+    FileDeClics clics;
+    Horloge horloge;
+    TableScores scores;
+    Relais relais{*this};
+
+    // game/
+    /// Takes over `menus`.
+    explicit WinMain(QMenuBar* menus);
+    ~WinMain() override;
+    void Event_Opening();
+    /// Asks to quit, as the close button does.
+    void Fermer();
+    /// The same, once the present event has been answered.
+    void FermerBientot();
+    /// Ends a start that cannot go on, without writing anything.
+    void Abandonner();
+    /// Gives the player the commands back after a failure.
+    void Retablir();
+    void Titrer(const QString& suite);
+    void Rafraichir();
+    void Event_KeyDown(const QKeyEvent& touche);
+    void BasculerPause();
+    void BasculerTouches();
+    /// Draws every card that is not turned, with its key if keys are shown.
+    void AfficherTouches();
+    void PoserCachee(Case c);
+    /// Runs or stops the chronometer and its ticking, as `activite` requires.
+    void AccorderChrono();
+    void JouerEffet(const platform::SoundPtr& son) const;
+    /// The cell at `point`, if it holds a card that takes a click there.
+    std::optional<Case> CarteSous(QPoint point) const;
+
+    // loader/
+    void DebChgtPlateau();
+    void MontrerLeTapis();
+    void FinChgtPlateau(bool charge, const QString& nomJeu);
+
+    // dealing/
+    void FinAffPlateau();
+
+    // play/
+    /// No cell stands for a click or a key that missed the cards.
+    void InverserCarte(std::optional<Case> c);
+    void FinRetournement();
+
+    // scores/
+    void FinPartie(bool aClasser);
+
+private:
+    /// How the first deck was come by, while the start sequence waits for it to load.
+    enum class Demarrage { Termine, JeuMemorise, JeuChoisi };
+
+    friend WinChrono& winChrono();
+    friend WinControle& winControle();
+    friend WinScores& winScores();
+
+    // game/
+    bool Event_CancelClosing(bool appQuitting) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+    bool Preparer();
+    void PreparerAQuitter();
+    void TimerQuit_Action();
+    void ToucheAppuyee(const QKeyEvent& touche);
+    void ModePause(bool enPause);
+    void ArreterRetournement();
+
+    // loader/
+    void FinWMopen(bool demanderLeJeu);
+    void DemanderPremierJeu();
+    void PoursuivreDemarrage(bool charge);
+    void RechargerJeuDeBase();
+    void PresenterAuPremierLancement();
+    void RendreLaMain();
+
+    // dealing/
+    void Distribuer();
+
+    // play/
+    void DebAffInvCarte(Case c);
+    void FinAffInvCarte();
+    void CommencerPartie();
+
+    // scores/
+    void Feliciter();
+    bool VerifierScore(Secondes temps);
+
+    // companions/
+    void AffWRgPr();
+
+    Demarrage TypWMopen = Demarrage::Termine;
+    /// This is the first launch.
+    bool DrapPrefs = false;
+    Canevas* CanvPlat;
+    std::unique_ptr<WinControle> controle_;
+    std::unique_ptr<WinScores> scores_;
+    std::unique_ptr<WinChrono> chrono_;
+    platform::Timer TimerQuit;
+
+    // Last, so that a worker which is unwound at exit still finds the state above.
+    platform::Thread ThreadChgPlateau;
+    platform::Thread ThreadAffPlateau;
+    platform::Thread ThreadAffInvCarte;
+};
+
+WinMain& winMain();

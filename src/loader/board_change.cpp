@@ -1,0 +1,94 @@
+#include "companions/win_controle.h"
+#include "game/canvas.h"
+#include "game/win_main.h"
+#include "loader/loading.h"
+#include "scores/win_chrono.h"
+#include "scores/win_scores.h"
+#include "settings/app.h"
+#include "support/colon_paths.h"
+#include "support/dialogs.h"
+#include "support/files.h"
+#include "support/text.h"
+
+using namespace Fncts;
+using namespace Localisation;
+
+namespace {
+
+QString EmplacementDuJeu()
+{
+    if (!PasNil_Existe_Alias(app().DossJeuCourant))
+        return Txt_Attente();
+    return EstDeBibliotheque(app().PathJeuCourant) ? app().PathJeuCourant : AbsPath_f(app().DossJeuCourant);
+}
+
+void SignalerEchec(const QString& nomJeu)
+{
+    const QString erreur = Remplir(Txt_ErrChargement(), {nomJeu});
+    if (EstClassic(nomJeu))
+        Signaler({.texte = Paragraphes(erreur, Txt_PasModifPkgApp()), .icone = Icone::Attention});
+    else
+        Signaler({.texte = erreur});
+}
+
+} // namespace
+
+void WinMain::DebChgtPlateau()
+{
+    activite.PlatEnCours = true;
+    DrapMenu = false;
+    app().EnableMenuBoutons();
+    // Here and not in the loader: a flip that ended before the loader's first step would still open its
+    // notes.
+    ArreterRetournement();
+    ModePause(false);
+    horloge.OublierAttentes();
+    CanvPlat->SelMouseCurs(Qt::ArrowCursor);
+    winControle().ListBoxCartes->clear();
+    Bulle(*winControle().StaticTextInfos, EmplacementDuJeu());
+    ThreadChgPlateau.start([this] { Chargement(*this, ThreadChgPlateau).ThreadChgPlateau_Run(); });
+}
+
+void WinMain::MontrerLeTapis()
+{
+    tapis.AfficherLogo(true);
+    Rafraichir();
+    if (AinitProg)
+        return;
+    Show();
+    winChrono().Show();
+    winControle().Afficher(winControle().Cochee);
+    winScores().Afficher(winScores().Cochee);
+}
+
+void WinMain::FinChgtPlateau(bool charge, const QString& nomJeu)
+{
+    tapis.AfficherLogo(false);
+    tapis.CacherProgressBar();
+    Rafraichir();
+    if (charge) {
+        winScores().ChangerDeTable(NomDeLaTable(donne));
+        winControle().ListBoxCartes->scrollToTop();
+    } else {
+        winScores().AfficherEchec();
+        if (AinitProg)
+            SignalerEchec(nomJeu);
+    }
+
+    if (TypWMopen != Demarrage::Termine)
+        PoursuivreDemarrage(charge);
+    else if (charge)
+        Distribuer();
+    else
+        RendreLaMain();
+}
+
+/// The start sequence and the board change are over, and the program is idle.
+void WinMain::RendreLaMain()
+{
+    TypWMopen = Demarrage::Termine;
+    activite.PlatEnCours = false;
+    AinitProg = true;
+    DrapMenu = true;
+    app().EnableMenuBoutons();
+}

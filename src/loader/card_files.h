@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/board.h"
+#include "platform/random.h"
+
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+// The layout of a deck's folder, and the way from its card files to the cells.
+
+inline const QStringList ImgExt{".pct", ".pict", ".jpg", ".jpeg", ".tif", ".tiff", ".gif", ".bmp", ".png"};
+inline const QStringList TextExt{".txt"};
+inline const QStringList SonExt{".aif", ".aiff", ".sfil", ".wav", ".mp3", ".aac"};
+
+enum class Genre { Inconnu, Image, Texte, Son };
+/// By the extension; an alias goes by its target's.
+Genre GenreDe(const FileItem& fichier);
+
+/// The file's name less its extension, also for an alias.
+QString NomDeCarte(const FileItem& fichier);
+
+enum class Verdict { Carte, Invisible, AliasPerdu, MauvaisType, MauvaisNom };
+/// Judges one entry of the folder "Cartes".
+Verdict Examiner(const FileItem& entree);
+
+/// Why a deck's files do not make pairs.
+struct Celibataire {
+    QString carte;
+    /// A card with the same stem whose suffix does not fit; empty when there is no partner, or several.
+    QString rivale;
+};
+
+/// The files two by two, the pairs in random order.
+std::variant<std::vector<FileItem>, Celibataire> Apparier(std::vector<FileItem> fichiers,
+                                                          platform::Random& hasard);
+
+/// The cells that a deal of `nbCartes` fills, from the middle outwards.
+std::vector<Case> CasesDeLaDonne(int nbCartes);
+
+/// The picture "Dos" or "Fond" of a deck, or no item.
+FileItem ImageDuJeu(const FileItem& jeu, const QString& nom);
+/// Whether a picture has `taille` in pixels, or twice that.
+bool EstALaTaille(QSize pixels, QSize taille);
+
+/// The text size that the deck's notes folder names, or 0; nothing when it has no such folder.
+std::optional<int> TailleDesNotes(const FileItem& jeu);
+FileItem DossierDesNotes(const FileItem& jeu, int taille);
+/// The note of the pair `racine` in a notes folder, or no item.
+FileItem NoteDeLaPaire(const FileItem& notes, const QString& racine);

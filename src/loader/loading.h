@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/board.h"
+#include "game/hand_off.h"
+#include "loader/card_files.h"
+#include "platform/picture.h"
+
+/// One run of the loading thread: it checks the current deck and prepares the cards of a deal.
+class Chargement : Travail {
+public:
+    Chargement(WinMain& fenetre, platform::Thread& thread);
+
+    void ThreadChgPlateau_Run();
+
+private:
+    bool Charger();
+    void Echouer();
+
+    void ViderLePlateau();
+    void PreparerLeDecor();
+    QImage ImageDuDecor(const QString& nom, QSize taille, const platform::Picture& integree,
+                        const QString& avis);
+
+    bool ValiderLesFichiers();
+    bool Admettre(const FileItem& entree);
+    bool FormerLesPaires();
+
+    void PreparerLesCartes();
+    QString Preparer(Carte& carte, const FileItem& fichier);
+    void Conclure();
+
+    platform::LoadedImage Decoder(const FileItem& fichier, QSize taille);
+    void Progresser(int pourcentage, const QString& legende);
+    void ProgresserParfois(int fait, int total, const QString& legende);
+    void FinirLaBarre(const QString& legende);
+    void Avertir(const QString& texte);
+    bool JoueurContinue(const QString& texte);
+    void GuetterMajuscule();
+
+    Donne& donne_;
+    const FileItem dossier_;
+    const QString nomJeu_;
+    const int echelle_;
+    platform::Random hasard_;
+    /// The valid card files; once they are checked, pair by pair.
+    std::vector<FileItem> TabNomCartes;
+    int NbFichiers = 0;
+    /// Shift was seen held, which reverses the face-up option for this deal.
+    bool majuscule_ = false;
+    bool mauvaiseTaille_ = false;
+};

@@ -1,0 +1,217 @@
+#include "play/flip.h"
+
+#include "game/durations.h"
+#include "game/win_main.h"
+#include "loader/card_files.h"
+#include "settings/app.h"
+#include "support/alerts.h"
+#include "support/media.h"
+
+using Durees::kRespiration;
+
+namespace {
+
+/// A card turns back faster than it turned up.
+constexpr double kPartDuRetour = 0.7;
+
+/// The card's height at each step on its way from nothing to its full size.
+QList<int> Hauteurs(int nbPas)
+{
+    QList<int> hauteurs;
+    for (int pas = 1; pas < nbPas; ++pas)
+        hauteurs.append(2 * qRound(pas * kTailleCarte.height() / (2.0 * nbPas)));
+    return hauteurs;
+}
+
+} // namespace
+
+Retournement::Retournement(WinMain& fenetre, platform::Thread& thread, Retournee carte)
+    : Travail(fenetre, thread), options_(fenetre.options), activite_(fenetre.activite),
+      plateau_(fenetre.plateau), carte_(carte)
+{
+}
+
+void Retournement::ThreadAffInvCarte_Run()
+{
+    app().FichWinCopRight = {};
+    Tenter([this] { Jouer(); });
+    if (fenetre_.donne.EstFinie()) {
+        fenetre_.clics.Vider();
+        activite_.DrapStart = false;
+        activite_.InitDistrib = false;
+    }
+    PosterLaFin({.ThrNo = Operation::FinRetournement});
+}
+
+void Retournement::Jouer()
+{
+    Dormir(Durees::kDebutDeTravail);
+    GuetterLesTouches();
+    CompterLesPas();
+    if (!Montrer(carte_.place))
+        return;
+    if (const platform::SoundPtr son = plateau_[carte_.place].SonCarte)
+        FaireEntendre(son);
+
+    const std::optional<Retournee> premiere = fenetre_.essai.premiere;
+    if (!premiere) {
+        fenetre_.essai.premiere = carte_;
+        return;
+    }
+    GuetterLesTouches();
+    if (FormentUnePaire(plateau_[premiere->place].NomCarte, plateau_[carte_.place].NomCarte))
+        PaireTrouvee(*premiere);
+    else
+        PaireManquee(*premiere);
+    fenetre_.essai = {};
+}
+
+void Retournement::CompterLesPas()
+{
+    pasPourMontrer_ = NombreDePas(options_.NbPasAnimCartes);
+    pasPourCacher_ = static_cast<int>(kPartDuRetour * pasPourMontrer_);
+    if (pasPourCacher_ >= 2)
+        return;
+    const QString detail = "ThreadAffInvCarte, Fin_jP1 should NOT be < 2 and Fin_jP2 should NOT be < 1 :\n"
+                           "Fin_jP1 = %1\nFin_jP2 = %2";
+    Poster({.ThrNo = Operation::Alerte,
+            .ThrPt1 = Fncts::TexteAlerte(detail.arg(pasPourMontrer_ - 1).arg(pasPourCacher_ - 1))});
+}
+
+/// Heard even when sound effects are off: it is the card's face.
+void Retournement::FaireEntendre(const platform::SoundPtr& son)
+{
+    const Horloge::Attente attente(fenetre_.horloge);
+    Dormir(kRespiration);
+    Fncts::PlayT(son);
+    while (son->isPlaying()) {
+        // A new game does not wait for the end of a song.
+        if (JoueurPresse() || activite_.ArretInv)
+            son->stop();
+        else
+            Dormir(Durees::kEcouteDuSon);
+    }
+    Dormir(kRespiration);
+}
+
+void Retournement::PaireTrouvee(const Retournee& premiere)
+{
+    ++fenetre_.donne.NbPaires;
+    Dormir(kRespiration);
+    fenetre_.JouerEffet(fenetre_.Son[Evenement::PaireTrouvee]);
+    app().FichWinCopRight = ChercherLaNote(premiere.place);
+    Patienter(options_.PausePairTrouv);
+    Retirer(premiere.place);
+    Dormir(kRespiration);
+    Retirer(carte_.place);
+    const auto [basse, haute] = std::minmax(premiere.ligne, carte_.ligne);
+    Poster({.ThrNo = Operation::RetirerLignes, .ThrPn1 = haute, .ThrPn2 = basse});
+}
+
+void Retournement::PaireManquee(const Retournee& premiere)
+{
+    Dormir(kRespiration);
+    fenetre_.JouerEffet(fenetre_.Son[Evenement::PaireManquee]);
+    Patienter(options_.PausePairNonTv);
+    if (!Cacher(premiere.place))
+        return;
+    GuetterLesTouches();
+    Dormir(kRespiration);
+    if (Cacher(carte_.place))
+        Poster({.ThrNo = Operation::Deselectionner, .ThrPn1 = premiere.ligne, .ThrPn2 = carte_.ligne});
+}
+
+FileItem Retournement::ChercherLaNote(Case premiere)
+{
+    Donne& donne = fenetre_.donne;
+    if (app().AffWinPaire == AffichageNotes::Jamais || !donne.TaillTextPaire)
+        return {};
+    const FileItem notes = DossierDesNotes(donne.Dossier, *donne.TaillTextPaire);
+    if (!notes)
+        donne.TaillTextPaire.reset();
+    return NoteDeLaPaire(notes, Racine(plateau_[premiere].NomCarte));
+}
+
+void Retournement::Retirer(Case c)
+{
+    fenetre_.tapis.Effacer(c);
+    plateau_[c].CaseVide = true;
+    Poster({.ThrNo = Operation::Image});
+}
+
+void Retournement::Patienter(int ticks)
+{
+    Dormir(std::min(ticks, Durees::kPlusLonguePause) * Durees::kTickDormi);
+}
+
+bool Retournement::Montrer(Case c)
+{
+    Carte& carte = plateau_[c];
+    if (!Aplatir(c, fenetre_.tapis.CarteVerso, pasPourMontrer_))
+        return false;
+    fenetre_.JouerEffet(Fncts::SonCarte2());
+    carte.Recto = true;
+    if (!Deplier(c, carte.CarteRecto, pasPourMontrer_))
+        return false;
+    fenetre_.tapis.Poser(c, carte.CarteRecto);
+    Poster({.ThrNo = Operation::Image});
+    return true;
+}
+
+bool Retournement::Cacher(Case c)
+{
+    Carte& carte = plateau_[c];
+    if (!Aplatir(c, carte.CarteRecto, pasPourCacher_))
+        return false;
+    fenetre_.JouerEffet(Fncts::SonCarte1());
+    carte.Recto = false;
+    if (!Deplier(c, fenetre_.tapis.CarteVerso, pasPourCacher_))
+        return false;
+    fenetre_.PoserCachee(c);
+    Poster({.ThrNo = Operation::Image});
+    return true;
+}
+
+bool Retournement::Aplatir(Case c, const QImage& image, int nbPas)
+{
+    if (!EstAnime())
+        return true;
+    const Horloge::Attente attente(fenetre_.horloge);
+    QList<int> hauteurs = Hauteurs(nbPas);
+    for (int& hauteur : hauteurs)
+        hauteur = kTailleCarte.height() - hauteur;
+    if (!Animer(c, image, hauteurs))
+        return false;
+    fenetre_.tapis.Effacer(c);
+    Poster({.ThrNo = Operation::Image});
+    return true;
+}
+
+bool Retournement::Deplier(Case c, const QImage& image, int nbPas)
+{
+    GuetterLesTouches();
+    const Horloge::Attente attente(fenetre_.horloge);
+    return !EstAnime() || Animer(c, image, Hauteurs(nbPas));
+}
+
+bool Retournement::Animer(Case c, const QImage& image, const QList<int>& hauteurs)
+{
+    for (const int hauteur : hauteurs) {
+        fenetre_.tapis.Poser(c, image, hauteur);
+        Poster({.ThrNo = Operation::Image});
+        GuetterLesTouches();
+        if (activite_.ArAnimInv)
+            return !activite_.ArretInv;
+    }
+    return true;
+}
+
+bool Retournement::EstAnime() const
+{
+    return options_.Animations && !activite_.ArAnimInv;
+}
+
+void Retournement::GuetterLesTouches()
+{
+    activite_.ArAnimInv |= JoueurPresse();
+}

@@ -1,0 +1,73 @@
+#include "companions/win_controle.h"
+#include "game/canvas.h"
+#include "game/win_main.h"
+#include "play/flip.h"
+#include "settings/app.h"
+#include "support/alerts.h"
+
+#include <QCursor>
+
+void WinMain::InverserCarte(std::optional<Case> c)
+{
+    const QScopedValueRollback enCours(activite.ClicEnCours, true);
+    // A button pressed on the last board can be released while the next one is being dealt.
+    if (!activite.InitDistrib || activite.PlatEnCours)
+        c.reset();
+
+    if (activite.InvEnCours) {
+        clics.Ajouter(c);
+    } else if (c) {
+        activite.ArAnimInv = false;
+        activite.ArretInv = false;
+        DebAffInvCarte(*c);
+    } else {
+        Fncts::BeepNbT();
+    }
+}
+
+void WinMain::DebAffInvCarte(Case c)
+{
+    CanvPlat->SelMouseCurs(Qt::ArrowCursor);
+    if (!activite.DrapStart)
+        CommencerPartie();
+    const Retournee carte{c, winControle().LigneDe(c)};
+    const bool peutTourner = carte.ligne >= 0 && plateau[c].EstCachee();
+    winControle().Designer(essai.premiere.value_or(Retournee()).ligne, peutTourner ? carte.ligne : -1);
+    if (!peutTourner) {
+        Fncts::BeepNbT();
+        return;
+    }
+    ThreadAffInvCarte.start(
+        [this, carte] { Retournement(*this, ThreadAffInvCarte, carte).ThreadAffInvCarte_Run(); });
+    activite.InvEnCours = true;
+}
+
+void WinMain::CommencerPartie()
+{
+    activite.DrapStart = true;
+    if (donne.VoirRectoCartes)
+        AfficherTouches();
+    horloge.Demarrer();
+    AccorderChrono();
+}
+
+void WinMain::FinRetournement()
+{
+    if (app().FichWinCopRight && !activite.ArretInv)
+        AffWRgPr();
+    activite.InvEnCours = false;
+    FinAffInvCarte();
+    if (donne.EstFinie())
+        FinPartie(Fncts::DrapMenu);
+}
+
+void WinMain::FinAffInvCarte()
+{
+    const FileDeClics::Suite suite = clics.Prendre();
+    if (suite.bip)
+        Fncts::BeepNbT();
+    if (suite.carte && !activite.ArretInv)
+        DebAffInvCarte(*suite.carte);
+    else
+        CanvPlat->EvMouseMove(CanvPlat->mapFromGlobal(QCursor::pos()));
+}
