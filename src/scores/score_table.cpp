@@ -1,0 +1,110 @@
+#include "scores/score_table.h"
+
+#include "build_config.h"
+#include "decks/identifiers.h"
+#include "support/cipher.h"
+#include "support/colon_paths.h"
+
+#include <QStringList>
+
+using namespace Fncts;
+
+namespace {
+
+using Centiemes = std::chrono::duration<qint64, std::centi>;
+
+/// Without the allowance 1.15 s, which a double holds as a little less, would show 14 hundredths.
+std::chrono::hh_mm_ss<Centiemes> Decouper(Secondes temps)
+{
+    return std::chrono::hh_mm_ss(std::chrono::floor<Centiemes>(temps + std::chrono::microseconds(1)));
+}
+
+QString DeuxChiffres(qint64 nombre)
+{
+    return QString::number(nombre).rightJustified(2, u'0');
+}
+
+/// What stands for the deck in the name of a table that several decks share.
+QString CleCommune(const Donne& donne)
+{
+    QString cle;
+    if (const QString collection = RetNomGrp(donne.NomJeu); !collection.isEmpty() && !EstIntegre(collection))
+        cle += u' ' + collection;
+    for (const auto& [present, lettre] : {std::pair{donne.AvecImage, " I"},
+                                          {donne.AvecTexte, " T"},
+                                          {donne.AvecSon, " S"},
+                                          {donne.DansOrdre, " O"}})
+        if (present)
+            cle += lettre;
+    return cle;
+}
+
+} // namespace
+
+QString TempsEnSecondes(Secondes temps)
+{
+    const auto parties = Decouper(temps);
+    return DeuxChiffres(parties.hours().count()) + u':' + DeuxChiffres(parties.minutes().count()) + u':' +
+           DeuxChiffres(parties.seconds().count());
+}
+
+QString TempsEnCentiemes(Secondes temps)
+{
+    return TempsEnSecondes(temps) + u'\'' + DeuxChiffres(Decouper(temps).subseconds().count());
+}
+
+QString CleDeTri(Secondes temps)
+{
+    return QString::number(temps.count(), 'f', 2).rightJustified(Score().MScore.size(), u'0');
+}
+
+std::optional<int> Classer(const Scores& scores, Secondes temps)
+{
+    const QString cle = CleDeTri(temps);
+    for (int rang = 0; rang < kNbScores; ++rang)
+        if (scores.at(rang).MScore >= cle)
+            return rang;
+    return {};
+}
+
+Scores Inserer(Scores scores, int rang, const Score& score)
+{
+    std::shift_right(scores.begin() + rang, scores.end(), 1);
+    scores.at(rang) = score;
+    return scores;
+}
+
+bool EstVierge(const Scores& scores)
+{
+    return std::ranges::all_of(scores, &QString::isEmpty, &Score::MNom);
+}
+
+QString NomDeLaTable(const Donne& donne)
+{
+    const QString cle =
+        PartageSesScores(donne.NomJeu) ? CleCommune(donne) : u' ' + NomDuDossier(donne.NomJeu);
+    return "Scores " + DeuxChiffres(donne.NbCartes) + u'C' + Naff(cle, Forme::Disque) +
+           (donne.VoirRectoCartes ? " r" : "") + ".txt";
+}
+
+QString EcrireScores(const Scores& scores)
+{
+    QString texte;
+    for (const auto& [nom, temps, cle] : scores)
+        texte += CoDec(nom + u'\t' + temps + u'\t' + cle, build::kScoresKey, Sens::Chiffrer) + u'\n';
+    return texte;
+}
+
+std::optional<Scores> LireScores(const QString& texte)
+{
+    const QStringList lignes = texte.split(u'\n');
+    Scores scores;
+    for (int rang = 0; rang < kNbScores; ++rang) {
+        const QStringList champs =
+            CoDec(lignes.value(rang), build::kScoresKey, Sens::Dechiffrer).split(u'\t');
+        if (champs.size() != 3)
+            return {};
+        scores.at(rang) = {champs[0], champs[1], champs[2]};
+    }
+    return scores;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/board.h"
+#include "game/game_clock.h"
+
+// Times are written the same way in every locale.
+/// Such as "01:02:03".
+QString TempsEnSecondes(Secondes temps);
+/// Such as "01:02:03'45"; the hundredths are cut, not rounded.
+QString TempsEnCentiemes(Secondes temps);
+/// Such as "0003723.46", which sorts as a text.
+QString CleDeTri(Secondes temps);
+
+struct Score {
+    static Score De(const QString& nom, Secondes temps)
+    {
+        return {nom, TempsEnCentiemes(temps), CleDeTri(temps)};
+    }
+    bool operator==(const Score&) const = default;
+
+    QString MNom{};
+    QString MChrono{};
+    QString MScore = "9999999.99";
+};
+
+inline constexpr int kNbScores = 20;
+/// Best first, the empty entries last.
+using Scores = std::array<Score, kNbScores>;
+
+/// The row that `temps` reaches, above any equal time; nothing when it is too slow.
+std::optional<int> Classer(const Scores& scores, Secondes temps);
+/// `scores` with `score` at row `rang`; the last entry drops out.
+Scores Inserer(Scores scores, int rang, const Score& score);
+bool EstVierge(const Scores& scores);
+
+/// The name of the file that holds the scores of such a deal.
+QString NomDeLaTable(const Donne& donne);
+
+/// A scores file's text: one enciphered line for each entry.
+QString EcrireScores(const Scores& scores);
+/// Nothing when the text, which has LF line ends, is damaged.
+std::optional<Scores> LireScores(const QString& texte);
+
+/// The best scores of the deal on the board.
+struct TableScores {
+    /// Empty after a failed load.
+    QString NomFichScores{};
+    Scores entrees{};
+    /// The row that the last game reached.
+    std::optional<int> Rang{};
+};

@@ -1,0 +1,53 @@
+#include "scores/scores_file.h"
+
+#include "game/durations.h"
+#include "platform/failure.h"
+#include "support/alerts.h"
+#include "support/files.h"
+
+using namespace Fncts;
+
+namespace {
+
+constexpr qint64 kPlusGrandFichier = qint64{1024} * 1024;
+
+/// Out of the way of the next save, under a name that no earlier accident has taken.
+void MettreALEcart(const FileItem& fichier)
+{
+    const QString nom = fichier.name() + ".damaged";
+    FileItem ecart = fichier.parent().child(nom);
+    for (int numero = 2; ecart.exists(); ++numero)
+        ecart = fichier.parent().child(nom + u'.' + QString::number(numero));
+    platform::succeeds([&] { fichier.moveTo(ecart); });
+}
+
+} // namespace
+
+FileItem FichierDeLaTable(const TableScores& table)
+{
+    return DossierPref.child(table.NomFichScores);
+}
+
+Scores ChargerMeilleursScores(const FileItem& fichier)
+{
+    if (!fichier.exists())
+        return {};
+    std::optional<Scores> scores;
+    const bool lisible =
+        platform::succeeds([&] { scores = LireScores(LireTexte(fichier, kPlusGrandFichier)); });
+    if (scores)
+        return *scores;
+
+    BeepNbT(kBipsEchec);
+    if (!lisible)
+        Alerte(TexteAlerte("ChargerScores, problem while reading file!"));
+    Pause(Durees::kAvantMiseALEcart);
+    if (!fichier.isFolder())
+        MettreALEcart(fichier);
+    return {};
+}
+
+void SauverMeilleursScores(const TableScores& table)
+{
+    EcrireTexte(FichierDeLaTable(table), EcrireScores(table.entrees), "SauverScores");
+}

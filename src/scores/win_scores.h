@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/palette.h"
+#include "platform/timer.h"
+#include "scores/score_table.h"
+#include "support/striped_list.h"
+
+/// The palette that shows the best scores of the deal on the board.
+class WinScores : public Palette {
+public:
+    WinScores();
+
+    /// Reads and shows the table of that name, unless it is the one on show.
+    void ChangerDeTable(const QString& nomFichier);
+    /// After a failed load there is no table.
+    void AfficherEchec();
+    /// Lists `scores`, with the last game's row selected.
+    void AfficherScores(const Scores& scores);
+    /// Shows a name that is being typed.
+    void Nommer(int rang, const QString& nom);
+
+    /// For a palette that was only shown for the time of a score entry.
+    void CacherBientot();
+    void CacherSiProvisoire();
+
+    Liste* const ListBoxScores;
+    QPushButton* const BoutonFermer;
+    QPushButton* const BoutonReset;
+
+private:
+    void Event_Resized() override;
+    void AffTitreScores();
+    void BoutonFermer_Pressed();
+    void BoutonReset_Pressed();
+
+    /// A label that says whether the deal has one kind of card.
+    struct Temoin {
+        Etiquette* etiquette;
+        QString legende;
+        bool Donne::*present;
+    };
+    void AjouterTemoin(const QString& nom, QPoint coin, const QString& legende, bool Donne::*present);
+
+    Etiquette* const StaticTextNbCartes;
+    Etiquette* const StaticTextPlus;
+    std::vector<Temoin> temoins_;
+    platform::Timer TimerClose;
+};
+
+WinScores& winScores();
