@@ -1,0 +1,84 @@
+#include "app/menu_bar.h"
+#include "app/update_check.h"
+#include "build_config.h"
+#include "game/win_main.h"
+#include "platform/desktop.h"
+#include "platform/failure.h"
+#include "platform/picture.h"
+#include "settings/app.h"
+#include "support/alerts.h"
+#include "texts/localisation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+App* instance = nullptr;
+
+const QStringList kPolicesDesScores{
+    "Menlo",   "Consolas",    "Monaco",    "Lucida Console", "Lucida Sans Typewriter",
+    "Courier", "Andale Mono", "Noto Mono", "Liberation Mono"};
+
+} // namespace
+
+const QString App::Version = build::kVersion;
+const QString App::Copyright = "© 2026 Pairlume";
+
+App& app()
+{
+    return *instance;
+}
+
+App::App() : TexteAPropJeu(Localisation::Apropos2_Title()), miseAJour_(std::make_unique<VerifMaJ>())
+{
+    instance = this;
+    qApp->installEventFilter(this);
+    platform::setFailureReporter([](const QString& quoi) { Fncts::Alerte(Fncts::TexteAlerte(quoi)); });
+}
+
+App::~App()
+{
+    qApp->removeEventFilter(this);
+    fenetre_.reset();
+    instance = nullptr;
+}
+
+void App::Event_Opening()
+{
+    const bool ouverte = platform::guarded([this] {
+        FontScores = platform::firstInstalledFont(kPolicesDesScores);
+        EcrFdpi = std::clamp(qRound(qApp->devicePixelRatio()), 1, platform::Picture::kLargestScale);
+        menus_ = new MenuBar1;
+        fenetre_ = std::make_unique<WinMain>(menus_);
+        fenetre_->Event_Opening();
+        if (!DrapOkQuit && AutoCheckUpdt && EstUnAutreJour(DateDuJour, DateDerLaunch))
+            miseAJour_->VerifierEnSilence();
+    });
+    if (!ouverte)
+        platform::eventLoop().quit();
+}
+
+void App::Event_MenuBarSelected()
+{
+    if (menus_)
+        menus_->Actualiser();
+}
+
+void App::Quitter()
+{
+    if (Fenetre::ToutesAcceptentDeQuitter())
+        platform::eventLoop().quit();
+}
+
+bool App::eventFilter(QObject* objet, QEvent* event)
+{
+    // This comes just before a key is matched against the shortcuts, which only enabled items have.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier))
+        Event_MenuBarSelected();
+    if (event->type() != QEvent::Quit || objet != qApp)
+        return false;
+    Quitter();
+    return true;
+}

@@ -1,0 +1,214 @@
+#include "app/menu_bar.h"
+
+#include "companions/win_controle.h"
+#include "game/win_main.h"
+#include "platform/failure.h"
+#include "scores/win_scores.h"
+#include "settings/app.h"
+#include "support/text.h"
+#include "texts/localisation.h"
+
+#include <QApplication>
+
+using namespace Localisation;
+using Fncts::DrapMenu;
+
+namespace {
+
+bool PreferencesOuvertes()
+{
+    return DrapMenu && !app().VerrouPref[Verrou::Tout];
+}
+
+void Basculer(bool& option)
+{
+    option = !option;
+}
+
+} // namespace
+
+MenuBar1::MenuBar1()
+{
+    setNativeMenuBar(false);
+    CreerFichier();
+    CreerEdition();
+    CreerOptions();
+    CreerAide();
+}
+
+void MenuBar1::Actualiser()
+{
+    for (const auto& regle : regles_)
+        regle();
+}
+
+void MenuBar1::CreerFichier()
+{
+    QMenu* menu = Menu("FichMenu", Menu_Fichier());
+    Ajouter(menu, {"FichierNouvellePartie",
+                   Menu_FichierNouvellePartie(),
+                   [] { app().FichierNouvellePartie_Action(); },
+                   {"Ctrl+N"}});
+    QMenu* jeux = SousMenu(menu, "FichierChargerJeu", Menu_FichierChargerJeu());
+    jeux->setStyleSheet("QMenu { menu-scrollable: 1 }");
+    connect(jeux, &QMenu::aboutToShow, [this, jeux] { RemplirJeux(jeux); });
+    Ajouter(menu, {"FichierChargerAutreJeu",
+                   Menu_FichierChargerAutreJeu(),
+                   [] { app().FichierChargerAutreJeu_Action(); },
+                   {"Ctrl+O"}});
+    Ajouter(menu, {"FichierChoixGrp", Menu_FichierChoixGrp(), [] { app().FichChoixGrp(); }, {"Ctrl+J"}});
+    menu->addSeparator();
+    Ajouter(menu, {"FichierChoiPlxSupp", Menu_FichierChoiPlxSupp(), [] { app().CreerSelPlxSupp(); }});
+    Ajouter(menu, {"FichierTeleChargerJeu", Menu_FichierTeleChargerJeu(),
+                   [] { app().FichierTeleChargerJeu_Action(); }});
+    Ajouter(menu, {.nom = "FichierImportJeuCour",
+                   .texte = Menu_FichierImportJeuCour(),
+                   .action = [] { app().FichierImportJeuCour_Action(); },
+                   .active = [] { return DrapMenu && app().DpJeuOkAimp; }});
+    Ajouter(menu, {"FichierLancePlxCrt", Menu_FichLaPlxCrt(), [] { app().FichierLancePlxCrt_Action(); }});
+    menu->addSeparator();
+    Ajouter(menu, {"FichierQuitter", "Quit", [] { app().Quitter(); }, {"Ctrl+Q"}, [] { return true; }});
+}
+
+void MenuBar1::CreerEdition()
+{
+    QMenu* menu = Menu("EditMenu", Menu_Edit());
+    AjouterEdition(menu, "EditUndo", "&Undo", "Ctrl+Z", "undo");
+    menu->addSeparator();
+    AjouterEdition(menu, "EditCut", Menu_EditCut(), "Ctrl+X", "cut");
+    AjouterEdition(menu, "EditCopy", Menu_EditCopy(), "Ctrl+C", "copy");
+    AjouterEdition(menu, "EditPaste", Menu_EditPaste(), "Ctrl+V", "paste");
+    AjouterEdition(menu, "EditClear", Menu_EditClear(), {}, "clear");
+    AjouterEdition(menu, "EditSelectAll", Menu_EditSelectAll(), "Ctrl+A", "selectAll");
+    menu->addSeparator();
+    Ajouter(menu, {"ApplePrefs",
+                   Menu_Preferences(),
+                   [] { app().ApplePrefs_Action(); },
+                   {"Ctrl+,"},
+                   PreferencesOuvertes});
+}
+
+void MenuBar1::CreerOptions()
+{
+    QMenu* menu = Menu("OptionsMenu", Menu_Options());
+    const auto bascule = [&](const QString& nom, const QString& texte, const QString& touches,
+                             std::function<void()> action, Question cochee) {
+        Ajouter(menu, {nom, texte, std::move(action), touches, {}, std::move(cochee)});
+    };
+    bascule(
+        "OptionsPause", Menu_OptionsPause(), "Ctrl+P", [] { winMain().BasculerPause(); },
+        [] { return winMain().activite.DrapPaused; });
+    bascule(
+        "OptionsVoirTouches", Menu_OptionsVoirTouches(), "Ctrl+K", [] { winMain().BasculerTouches(); },
+        [] { return winMain().options.VoirTouches; });
+    bascule(
+        "OptionsAnimations", Menu_OptionsAnimations(), "Ctrl+A",
+        [] { Basculer(winMain().options.Animations); }, [] { return winMain().options.Animations; });
+    bascule(
+        "OptionsSon", Menu_OptionsSon(), "Ctrl+S", [] { Basculer(winMain().options.SonOn); },
+        [] { return winMain().options.SonOn; });
+    menu->addSeparator();
+
+    QMenu* nombres = SousMenu(menu, "OptionsNbCartes", Menu_OptionsDistribuer());
+    for (int index = 0; index < std::ssize(kNombresDeCartes); ++index)
+        Ajouter(nombres, {.nom = "OptSmNbC" + QString::number(index),
+                          .texte = TextesDesNombres().at(index),
+                          .action = [index] { app().OptSmNbC_Action(index); },
+                          .cochee = [index] { return RangDuNombre(winMain().options.NbCartes) == index; }});
+    menu->addSeparator();
+
+    // The palettes can be shown and hidden during a board change too.
+    const auto palette = [&](const QString& nom, const QString& texte, const QString& touches, auto fenetre) {
+        Ajouter(menu, {nom, texte, [fenetre] { fenetre().Afficher(!fenetre().Cochee); }, touches,
+                       [fenetre] { return fenetre().BoutonFermer->isEnabled() && !Fncts::DrapDiagBox; },
+                       [fenetre] { return fenetre().Cochee; }});
+    };
+    palette("FenetreControle", Menu_OptionsControle(), "Ctrl+1", winControle);
+    palette("FenetreScores", Menu_OptionsScores(), "Ctrl+2", winScores);
+}
+
+void MenuBar1::CreerAide()
+{
+    QMenu* menu = Menu("AideMenu", Menu_Aide());
+    Ajouter(menu, {"AideAide", Menu_AideAide(), [] { app().AideAide_Action(); }, {"Ctrl+?"}});
+    Ajouter(menu, {"AidePerso", Menu_AidePerso(), [] { app().AidePerso_Action(); }});
+    Ajouter(
+        menu,
+        {"AideVerrPref", Menu_AideVerrPref(), [] { app().AideVerrPref_Action(); }, {}, PreferencesOuvertes});
+    menu->addSeparator();
+    Ajouter(menu, {"AppleAPropos", Menu_AppleApropos1(), [] { app().AppleAPropos_Action(); }});
+    QAction* jeu = Ajouter(menu, {"AppleAPropJeu", {}, [] { app().AppleAPropJeu_Action(); }, {"Ctrl+I"}});
+    regles_.emplace_back([jeu] { jeu->setText(Fncts::MenuLabEt(app().TexteAPropJeu)); });
+    menu->addSeparator();
+    Ajouter(menu, {"AppleVMaJ", Menu_AppleVMaJ(), [] { app().AppleVMaJ_Action(); }});
+}
+
+QMenu* MenuBar1::Menu(const QString& nom, const QString& titre)
+{
+    QMenu* menu = addMenu(titre);
+    menu->setObjectName(nom);
+    connect(menu, &QMenu::aboutToShow, [] { app().Event_MenuBarSelected(); });
+    return menu;
+}
+
+QMenu* MenuBar1::SousMenu(QMenu* menu, const QString& nom, const QString& titre)
+{
+    QMenu* sousMenu = menu->addMenu(titre);
+    sousMenu->setObjectName(nom);
+    regles_.emplace_back([sousMenu] { sousMenu->setEnabled(DrapMenu); });
+    return sousMenu;
+}
+
+QAction* MenuBar1::Ajouter(QMenu* menu, Commande commande)
+{
+    if (!commande.active)
+        commande.active = [] { return DrapMenu; };
+    QAction* article = menu->addAction(commande.texte);
+    article->setObjectName(commande.nom);
+    article->setShortcut(commande.raccourci);
+    article->setShortcutContext(Qt::ApplicationShortcut);
+    article->setAutoRepeat(false);
+    article->setCheckable(bool(commande.cochee));
+    regles_.emplace_back([article, commande] {
+        article->setEnabled(commande.active());
+        article->setChecked(commande.cochee && commande.cochee());
+    });
+    // Asked again, since the game goes on while a menu is open.
+    connect(article, &QAction::triggered, [commande] {
+        if (commande.active())
+            platform::guarded(commande.action);
+    });
+    return article;
+}
+
+/// An item that the focused text control carries out. The control takes the keys by itself; they are only
+/// written here, which leaves Ctrl+A to the animation on the board.
+void MenuBar1::AjouterEdition(QMenu* menu, const QString& nom, const QString& texte, const QString& touches,
+                              const char* slot)
+{
+    Ajouter(menu, {.nom = nom,
+                   .texte = texte + u'\t' + QKeySequence(touches).toString(QKeySequence::NativeText),
+                   .action = [slot] { QMetaObject::invokeMethod(QApplication::focusWidget(), slot); },
+                   .active =
+                       [] {
+                           const QWidget* controle = QApplication::focusWidget();
+                           return controle && controle->inherits("QLineEdit");
+                       }});
+}
+
+void MenuBar1::RemplirJeux(QMenu* menu)
+{
+    const MenuJeux& jeux = app().FichSmJeu;
+    menu->clear();
+    for (int index = 0; index < jeux.Lignes().size(); ++index) {
+        const QString& nom = jeux.Lignes()[index];
+        QAction* article = menu->addAction(Fncts::MenuLabEt(nom));
+        article->setSeparator(nom.isEmpty());
+        article->setCheckable(true);
+        article->setChecked(index == jeux.Cochee());
+        connect(article, &QAction::triggered, this, [index] {
+            if (DrapMenu)
+                platform::guarded([index] { app().FichSmJeu_Action(index); });
+        });
+    }
+}

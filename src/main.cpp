@@ -1,0 +1,29 @@
+#include "platform/appearance.h"
+#include "platform/event_loop.h"
+#include "platform/keyboard.h"
+#include "settings/app.h"
+#include "support/media.h"
+#include "texts/localisation.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
+{
+    // The program has no command line, so the toolkit sees none either.
+    int argc = 1;
+    const QApplication toolkit(argc, argv);
+    QApplication::setApplicationName("Pairlume");
+    QApplication::setApplicationVersion(App::Version);
+    QApplication::setDesktopFileName("org.pairlume.Pairlume");
+    QApplication::setWindowIcon(Fncts::IconApp_48().icon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The windows have fixed layouts, which only one style is known to fit.
+    QApplication::setStyle("Fusion");
+    Localisation::TraduireToolkit();
+    platform::watchKeyboard();
+    const platform::Appearance appearance;
+
+    App application;
+    platform::eventLoop().schedule({}, [&] { application.Event_Opening(); });
+    return QApplication::exec();
+}
