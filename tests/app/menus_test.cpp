@@ -1,0 +1,129 @@
+#include "harness/program.h"
+#include "platform/desktop.h"
+#include "scores/win_scores.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Localisation;
+using testing::ElementsAre;
+using Menus = Program;
+
+TEST_F(Menus, ShortcutsObeyTheRulesOfTheMomentFromAnyWindow)
+{
+    start({"Aff F Scores=True"});
+    const auto shortcut = [this](QWidget& window, Qt::Key key) {
+        loop.act([&] { window.activateWindow(); });
+        loop.act([&] { QTest::keyClick(window.windowHandle(), key, Qt::ControlModifier); });
+    };
+    shortcut(winScores(), Qt::Key_N);
+    ASSERT_TRUE(winMain().activite.PlatEnCours);
+    shortcut(winMain(), Qt::Key_A);
+    shortcut(winMain(), Qt::Key_2);
+    EXPECT_TRUE(winMain().options.Animations);
+    EXPECT_FALSE(winScores().isVisible()) << "The palettes can be hidden during a deal";
+    settle();
+    shortcut(winMain(), Qt::Key_A);
+    EXPECT_FALSE(winMain().options.Animations);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Menus, TheLockLastsUntilTheNextStart)
+{
+    start({});
+    held = {Key::Shift, Key::Option};
+    command("ApplePrefs");
+    held = {};
+    EXPECT_THAT(opened, ElementsAre(Says("Pairlume Datas")));
+    command("AideVerrPref");
+    answer(Btn_Continuer());
+    EXPECT_EQ(played.back(), "Cadenas_Lock_1");
+    EXPECT_FALSE(item("ApplePrefs").isEnabled());
+    restart();
+    EXPECT_TRUE(item("ApplePrefs").isEnabled());
+}
+
+TEST_F(Menus, HelpOpensItsDocumentOrOffersTheAboutWindow)
+{
+    start({});
+    command("AideAide");
+    EXPECT_THAT(message(), Says("Qt6."));
+    answer(Btn_FAQ());
+    command("AidePerso");
+    answer(Btn_OuvrirAide());
+    EXPECT_THAT(opened, ElementsAre(Says("/Kiln/PgAide/Pairlume_FAQ.html"), Says(NameFichPersoPlx())));
+
+    useOwnResources();
+    command("AideAide");
+    EXPECT_THAT(alerts(), ElementsAre(Says("This file should exists")));
+    answer(Btn_LireAbout());
+    EXPECT_EQ(dialog(), "WinInfos");
+}
+
+TEST_F(Menus, TheAboutWindowCopiesItsBuildLineAndWritesToTheAuthors)
+{
+    start();
+    const auto clickOn = [this](const QString& name) {
+        loop.act([&] { QTest::mouseClick(&control(name), Qt::LeftButton); });
+    };
+    clickOn("StaticTextVersion");
+    EXPECT_EQ(platform::clipboardText(), "");
+    held = {Key::Option};
+    clickOn("StaticTextVersion");
+    EXPECT_THAT(platform::clipboardText(), Says("Pairlume v.2.8.6 built for Linux "));
+    clickOn("Email2");
+    EXPECT_EQ(QUrlQuery(QUrl(opened.value(0))).queryItemValue("Subject", QUrl::FullyDecoded),
+              "About " + platform::clipboardText());
+}
+
+TEST_F(Menus, NamesAreNeverReadAsMarkup)
+{
+    start({});
+    drop({home.folder("<h1>Deck")});
+    EXPECT_EQ(control<QLabel>("TexteAff1").textFormat(), Qt::PlainText);
+    press("BoutonOui");
+    answer(Btn_Ok());
+    EXPECT_THAT(message(), Says("<h1>Deck"));
+    for (const QLabel* label : loop.modal()->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Menus, NoCaptionIsClippedInAnyLanguage)
+{
+    const auto check = [](const QWidget& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QFontMetrics metrics = label->fontMetrics();
+            EXPECT_LE(
+                metrics.boundingRect(label->rect(), label->wordWrap() ? Qt::TextWordWrap : 0, label->text())
+                    .width(),
+                label->width() + 1);
+            EXPECT_LE(label->wordWrap() ? label->heightForWidth(label->width()) : 0, label->height())
+                << label->text().toStdString();
+            EXPECT_FALSE(label->text().contains(QRegularExpression("\\w…\\w|‡")))
+                << label->text().toStdString();
+        }
+        for (const QAbstractButton* button :
+             window.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+                << button->text().toStdString();
+    };
+    for (const QString language : {"fr", "en", "de"}) {
+        ChoisirLangue(language);
+        start({"Aff F Ctrl=True", "Aff F Scores=True"});
+        const std::function<void()> openers[] = {
+            [this] { command("ApplePrefs"), press("PushButtClavier"); },
+            [this] { command("FichierChoixGrp"); },
+            [this] { command("AppleAPropos"); },
+            [this] { drop({home.root()}); },
+            [this] { findAllPairs(); },
+        };
+        for (const auto& openWindow : openers) {
+            openWindow();
+            for (const Fenetre* window : Fenetre::Ouvertes())
+                check(*window);
+            dismissDialogs();
+        }
+        quit();
+    }
+}

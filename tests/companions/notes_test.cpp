@@ -1,0 +1,133 @@
+#include "companions/note_view.h"
+#include "companions/win_controle.h"
+#include "harness/program.h"
+
+#include <QHeaderView>
+#include <QPdfView>
+#include <QTextBlock>
+
+using namespace Localisation;
+using testing::ElementsAre;
+
+namespace {
+
+class Notes : public Program {
+protected:
+    /// The setting that makes current a deck whose every pair has this note.
+    QString deckWithNotes(const QString& extension, const QByteArray& note) const
+    {
+        for (int pair = 0; pair < 16; ++pair)
+            home.file(QString::asprintf("Deck/NotesCartes#17/P%02d", pair) + extension, note);
+        return "Dossier Courant=" + IdentifiantExterne(home.textDeck("Deck"));
+    }
+
+    QTextBrowser& view() const { return control<QTextBrowser>("CopyRgPaireHTMLView"); }
+};
+
+bool shows(QWidget& widget, QColor colour)
+{
+    const QImage image = widget.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(Notes, AreShownOutsideTheGameTimeUntilThePlayerHasHadEnough)
+{
+    start({deckWithNotes(".txt", "<i>Title\r\nBody")});
+    findPair();
+    const QTextDocument& text = *view().document();
+    EXPECT_EQ(text.toPlainText(), "<i>Title\nBody");
+    EXPECT_TRUE(text.firstBlock().begin().fragment().charFormat().font().bold());
+    EXPECT_FALSE(text.lastBlock().begin().fragment().charFormat().font().bold());
+    EXPECT_EQ(text.defaultFont().pixelSize(), 17);
+    EXPECT_FALSE(isPlaying("TicTac"));
+    loop.runFor(1h);
+    loop.modal()->setGeometry(50, 100, 500, 300);
+    press("BoutonFermer");
+    EXPECT_LT(winMain().horloge.TpsChrono(), 2s);
+    EXPECT_TRUE(isPlaying("TicTac"));
+
+    findPair();
+    EXPECT_EQ(loop.modal()->geometry(), QRect(50, 100, 500, 300));
+    press("ChBoxNePluAff");
+    press("BoutonFermer");
+    findPair();
+    EXPECT_EQ(dialog(), "");
+
+    app().AffWinPaire = AffichageNotes::Toujours;
+    command("FichierNouvellePartie");
+    findPair();
+    EXPECT_FALSE(control("ChBoxNePluAff").isVisible());
+    press("BoutonFermer");
+    app().AffWinPaire = AffichageNotes::Jamais;
+    findPair();
+    EXPECT_EQ(dialog(), "");
+}
+
+TEST_F(Notes, APageReachesNothingOutsideItsDeck)
+{
+    const QColor own(1, 200, 1);
+    const QColor secret(200, 1, 1);
+    home.picture("Deck/own picture.png", {20, 20}, own);
+    const FileItem outside = home.picture("secret.png", {20, 20}, secret);
+    home.link("Deck/link.png", outside.path());
+    home.file("secret.css", "p { background: #c80101 }");
+    QString page = "<link rel=stylesheet type=text/css href='../../secret.css'><p>Text</p><img "
+                   "src='../own%20picture.png'>";
+    for (const QString& source :
+         {outside.path(), outside.url(), QString("../../secret.png"), QString("../link.png")})
+        page += "<img src='" + source + "'><table background='" + source + "'><tr><td>cell</table>";
+    start({deckWithNotes(".html", page.toUtf8())});
+    findPair();
+    EXPECT_TRUE(shows(view(), own));
+    EXPECT_FALSE(shows(view(), secret));
+
+    for (const QString link : {"https://example.org/", "file:///etc/passwd", "../../secret.png",
+                               "smb://host/x", "mailto:a@example.org"})
+        Q_EMIT view().anchorClicked(QUrl(link));
+    EXPECT_THAT(opened, ElementsAre("https://example.org/", "mailto:a@example.org"));
+}
+
+TEST_F(Notes, APdfIsShownInTheWindow)
+{
+    start({deckWithNotes(
+        ".pdf",
+        contentOf(FileItem(PAIRLUME_SOURCE_DIR "/resources/ImpRsc/ReadMe").child(NameFichReadMe())))});
+    findPair();
+    EXPECT_TRUE(control<QPdfView>("CopyRgPaireHTMLView").isVisible());
+}
+
+TEST_F(Notes, TheDecksNoticeIsShownOrSaidToBeMissing)
+{
+    start({});
+    command("AppleAPropJeu");
+    EXPECT_THAT(view().toPlainText(), Says("Pairlume"));
+    press("BoutonFermer");
+    home.link("Deck/Copyright.txt", home.file("private.txt", "private").path());
+    load(home.textDeck("Deck"));
+    EXPECT_THAT(item("AppleAPropJeu").text(), Says("Deck"));
+    command("AppleAPropJeu");
+    EXPECT_EQ(view().toPlainText(), Txt_PasInfoCopyright());
+}
+
+TEST_F(Notes, ThePaletteKeepsItsColumnsAndItsCloseButtonHasOptionForms)
+{
+    start({"Aff F Ctrl=True"});
+    const int usual = winControle().ListBoxCartes->columnWidth(0);
+    winControle().ListBoxCartes->header()->resizeSection(0, 90);
+    restart();
+    EXPECT_EQ(winControle().ListBoxCartes->columnWidth(0), 90);
+
+    held = {Key::Option, Key::Command};
+    press("BoutonFermer", &winControle());
+    EXPECT_EQ(winControle().ListBoxCartes->columnWidth(0), usual);
+    held = {Key::Option};
+    press("BoutonFermer", &winControle());
+    EXPECT_THAT(opened, ElementsAre("reveal " + app().DossJeuCourant.path()));
+    EXPECT_TRUE(winControle().isVisible());
+}

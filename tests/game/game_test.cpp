@@ -1,0 +1,217 @@
+#include "companions/win_controle.h"
+#include "game/placement.h"
+#include "harness/program.h"
+#include "scores/win_chrono.h"
+#include "scores/win_scores.h"
+
+#include <QTest>
+
+using namespace Localisation;
+using testing::ElementsAre;
+using Board = Program;
+
+namespace {
+
+constexpr QRect kScreen{0, 0, 1440, 900};
+/// The first of twelve cards, whose English key is "W".
+constexpr Case kCard{1, 1};
+
+} // namespace
+
+TEST(Placement, WindowsStayOnTheScreen)
+{
+    EXPECT_TRUE(EcranSuffit({0, 0, 892, 660}));
+    EXPECT_FALSE(EcranSuffit({0, 0, 891, 700}));
+    EXPECT_FALSE(EcranSuffit({0, 0, 892, 659}));
+    EXPECT_EQ(PlaceDuPlateau({608, 68, 832, 600}, kScreen), QPoint(608, 68));
+    for (const QPoint bad : {QPoint(609, 68), {0, 67}, {-1, 100}, {0, 301}})
+        EXPECT_EQ(PlaceDuPlateau({bad, QSize(832, 600)}, kScreen), QPoint(304, 150));
+    EXPECT_EQ(PlaceDuDialogue({402, 178}, {100, 50, 1001, 600}, kScreen), QPoint(399, 80));
+    EXPECT_EQ(PlaceDuDialogue({402, 178}, {-600, 50, 800, 600}, kScreen).x(), 0);
+    EXPECT_EQ(PlaceDuDialogue({402, 178}, {1300, 50, 800, 600}, kScreen).x(), 1038);
+}
+
+TEST(Placement, TheChronometerKeepsItsDistanceUntilTheScreenStopsIt)
+{
+    const QSize chrono(174, 28);
+    const QRect board(100, 50, 832, 600);
+    Ancrage anchor;
+    EXPECT_EQ(anchor.ParDefaut(chrono, board, kScreen), QPoint(758, 678));
+    EXPECT_EQ(anchor.Suivre(chrono, board.translated(100, 30), kScreen), QPoint(858, 708));
+    EXPECT_EQ(anchor.Suivre(chrono, board.translated(0, 300), kScreen), QPoint(758, 872));
+    EXPECT_EQ(anchor.Suivre(chrono, board, kScreen), QPoint(758, 572));
+    EXPECT_EQ(anchor.Fixer({{-20, 67}, chrono}, board, kScreen), QPoint(0, 60));
+}
+
+TEST_F(Board, OnlyTheFaceOfACardTakesAClick)
+{
+    start({"Nb de Cartes=32"});
+    for (const QPoint miss :
+         {QPoint(15, 300), {816, 300}, {400, 584}, kCard.Coin(), kCard.Coin() + QPoint(99, 70)})
+        click(miss);
+    QWidget& canvas = control("CanvPlat", &winMain());
+    loop.act([&] {
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, kCard.Cadre().center());
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, kCard.Cadre().center() + QPoint(100, 0));
+    });
+    EXPECT_EQ(beeps, 6);
+    EXPECT_FALSE(winMain().activite.DrapStart);
+
+    const auto cursorOver = [&](Case cell) {
+        loop.act([&] { QTest::mouseMove(winMain().windowHandle(), canvas.pos() + cell.Cadre().center()); });
+        return canvas.cursor().shape();
+    };
+    turn(kCard);
+    EXPECT_EQ(cursorOver({7, 3}), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorOver(kCard), Qt::ArrowCursor);
+}
+
+TEST_F(Board, AButtonReleasedDuringTheNextDealTurnsNothing)
+{
+    start({});
+    QWidget& canvas = control("CanvPlat", &winMain());
+    loop.act([&] { QTest::mousePress(&canvas, Qt::LeftButton, {}, kCard.Cadre().center()); });
+    choose("FichierNouvellePartie");
+    loop.runFor(1s);
+    loop.act([&] { QTest::mouseRelease(&canvas, Qt::LeftButton, {}, kCard.Cadre().center()); });
+    settle();
+    EXPECT_TRUE(winMain().plateau[kCard].EstCachee());
+    EXPECT_FALSE(winMain().activite.DrapStart);
+}
+
+TEST_F(Board, KeysTurnCardsFromAnyWindowAndTheirLabelsLeaveNoTrace)
+{
+    start({"Aff F Scores=True"});
+    const QImage bare = board();
+    type(Qt::Key_Space);
+    EXPECT_NE(board(), bare);
+    type(Qt::Key_Space, " ", &winScores());
+    EXPECT_EQ(board(), bare);
+
+    type(Qt::Key_Tab);
+    type(Qt::Key_Shift);
+    held = {Key::Option};
+    type(Qt::Key_W, "w");
+    held = {};
+    EXPECT_EQ(beeps, 0);
+    for (const auto& [key, text] : {std::pair{Qt::Key_Escape, ""}, {Qt::Key_Left, ""}, {Qt::Key_Q, "q"}})
+        type(key, text);
+    EXPECT_EQ(beeps, 3);
+
+    type(Qt::Key_W, "w", &winChrono());
+    settle();
+    EXPECT_TRUE(winMain().plateau[kCard].Recto);
+}
+
+TEST_F(Board, ThePauseStopsTimeTickingAndPlay)
+{
+    start({});
+    const auto& display = control<QLabel>("StaticTextChrono", &winChrono());
+    turn(kCard);
+    loop.runFor(65500ms);
+    const QImage playing = board();
+    EXPECT_TRUE(isPlaying("TicTac"));
+
+    type(Qt::Key_Escape);
+    loop.runFor(1h);
+    click(Case{2, 1});
+    type(Qt::Key_Space);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(display.text(), "00:01:05");
+    EXPECT_FALSE(isPlaying("TicTac"));
+    EXPECT_TRUE(item("OptionsPause").isChecked());
+    EXPECT_NE(board(), playing);
+
+    command("OptionsPause");
+    loop.runFor(800ms);
+    EXPECT_EQ(display.text(), "00:01:06");
+    EXPECT_TRUE(isPlaying("TicTac"));
+    EXPECT_EQ(board(), playing);
+}
+
+TEST_F(Board, TheChronometerRunsAgainWhenAFlipOutlastsThePause)
+{
+    start({});
+    load(home.deck("Sounds", "12", [&](const QString& card) { home.sound(card + ".wav"); }));
+    click(kCard);
+    type(Qt::Key_Escape);
+    loop.runFor(300ms);
+    type(Qt::Key_Escape);
+    ASSERT_EQ(winMain().horloge.NbAttentes(), 1);
+    settle();
+    loop.runFor(3300ms);
+    EXPECT_EQ(control<QLabel>("StaticTextChrono", &winChrono()).text(), "00:00:03");
+}
+
+TEST_F(Board, TakesOneFolderOrAliasWhileIdle)
+{
+    start({});
+    const FileItem deck = home.textDeck("Deck");
+    EXPECT_FALSE(drop({deck, deck}));
+    EXPECT_FALSE(drop({home.file("card.png")}));
+    EXPECT_TRUE(drop({home.link("broken", "nowhere")}));
+    EXPECT_EQ(message(), Txt_DropQueDoss());
+    answer(Btn_Ok());
+    choose("FichierNouvellePartie");
+    EXPECT_FALSE(drop({deck}));
+    settle();
+    load(home.link("alias", deck.path()));
+    EXPECT_EQ(winMain().donne.NomJeu, "Deck");
+}
+
+TEST_F(Board, QuittingIsRefusedWhileBusyButNotDuringAFlip)
+{
+    start({});
+    EXPECT_FALSE(loop.hasTasks()) << "An idle board needs no timer";
+    choose("FichierNouvellePartie");
+    choose("FichierQuitter");
+    settle();
+    EXPECT_EQ(beeps, 1);
+    command("AppleAPropos");
+    loop.act([this] { loop.modal()->close(); });
+    loop.act([] { app().Quitter(); });
+    EXPECT_EQ(beeps, 3);
+    press("BoutonOk");
+    EXPECT_FALSE(loop.hasQuit);
+
+    click(kCard);
+    loop.runFor(50ms);
+    loop.act([] { winMain().close(); });
+    EXPECT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, 50ms));
+    EXPECT_EQ(contentOf(prefsFile()).count('\n'), 39);
+}
+
+TEST_F(Board, ClosingAPaletteFromItsTitleBarOnlyHidesIt)
+{
+    start({"Aff F Ctrl=True"});
+    loop.act([] { winControle().close(); });
+    loop.act([] { winChrono().close(); });
+    loop.runFor(1s);
+    EXPECT_FALSE(item("FenetreControle").isChecked());
+    EXPECT_FALSE(winControle().isVisible());
+    EXPECT_TRUE(winChrono().isVisible());
+    EXPECT_FALSE(loop.hasQuit);
+}
+
+TEST_F(Board, AFailureInAWorkerOrAHandlerLeavesTheProgramUsable)
+{
+    start({});
+    const auto breakDuring = [this](const std::function<void()>& activity, platform::Duration after) {
+        activity();
+        loop.runFor(after);
+        broken = true;
+        settle();
+        broken = false;
+        EXPECT_THAT(alerts(),
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Says("out of order"))));
+    };
+    // In the dealer; then in the flip, and in the handling of its end, which has a miss to beep for.
+    breakDuring([this] { choose("FichierNouvellePartie"); }, 1s);
+    command("FichierNouvellePartie");
+    breakDuring([this] { click(kCard), click(QPoint(5, 5)); }, 50ms);
+
+    command("FichierNouvellePartie");
+    findAllPairs();
+    enterName("Ann");
+    quit();
+}

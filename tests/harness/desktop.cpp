@@ -1,0 +1,80 @@
+#include "harness/desktop.h"
+
+#include "platform/failure.h"
+#include "platform/places.h"
+#include "platform/random.h"
+#include "texts/localisation.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class TimedPlayback : public platform::Playback {
+public:
+    explicit TimedPlayback(platform::Duration end) : end_(end) {}
+
+    bool isPlaying() const override { return platform::eventLoop().now() < end_; }
+    void stop() override { end_ = {}; }
+    void setVolume(int) override {}
+
+private:
+    platform::Duration end_;
+};
+
+} // namespace
+
+Desktop::Desktop()
+{
+    qputenv("HOME", home.root().path().toUtf8());
+    qputenv("XDG_DATA_HOME", home.at("data").path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.folder("config").path().toUtf8());
+    Localisation::ChoisirLangue("en");
+    platform::setRandomSeed(1);
+    platform::setKeyboard(this);
+    platform::setSoundOutput(this);
+    platform::setOpener(this);
+}
+
+Desktop::~Desktop()
+{
+    EXPECT_THAT(loop.alerts, testing::IsEmpty());
+    for (const auto& [name, playback] : playbacks_)
+        playback->stop();
+    platform::setKeyboard(nullptr);
+    platform::setSoundOutput(nullptr);
+    platform::setOpener(nullptr);
+    platform::setProgramFolder({});
+}
+
+bool Desktop::isPlaying(const QString& sound) const
+{
+    return playbacks_.contains(sound) && playbacks_.at(sound)->isPlaying();
+}
+
+std::shared_ptr<platform::Playback> Desktop::start(const QString& path, platform::Repeat repeat, int volume)
+{
+    played.append(QFileInfo(path).completeBaseName());
+    lastVolume = volume;
+    const auto end = repeat == platform::Repeat::Once ? loop.now() + soundLength : platform::Duration::max();
+    return playbacks_[played.back()] = std::make_shared<TimedPlayback>(end);
+}
+
+bool Desktop::isDown(Key key) const
+{
+    if (broken)
+        throw platform::Failure("out of order");
+    return held.contains(key);
+}
+
+void Desktop::beep()
+{
+    if (broken)
+        throw platform::Failure("out of order");
+    ++beeps;
+}
+
+bool Desktop::launch(const FileItem& program)
+{
+    opened.append("launch " + program.path());
+    return QFileInfo(program.path()).isExecutable();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "harness/files.h"
+#include "harness/test_loop.h"
+#include "platform/keyboard.h"
+#include "platform/opener.h"
+#include "platform/sound_output.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace std::chrono_literals;
+using platform::Key;
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+MATCHER_P(Says, part, "")
+{
+    return arg.contains(part);
+}
+
+/// A test on a desktop of its own: the test clock, an empty home, and stand-ins for keys, speakers and
+/// opener. It fails if it leaves a developer alert unread.
+class Desktop : public testing::Test, platform::Keyboard, platform::SoundOutput, platform::Opener {
+protected:
+    Desktop();
+    ~Desktop() override;
+
+    /// Takes the alerts that have been shown.
+    QStringList alerts() { return std::exchange(loop.alerts, {}); }
+    bool isPlaying(const QString& sound) const;
+
+    TestLoop loop;
+    Sandbox home;
+    std::set<Key> held;
+    /// Asking for a key, or beeping, throws.
+    bool broken = false;
+    int beeps = 0;
+    /// The names, without extension, of the sounds that were started.
+    QStringList played;
+    int lastVolume = -1;
+    platform::Duration soundLength = 300ms;
+    /// URLs, and paths behind "reveal " or "launch ".
+    QStringList opened;
+
+private:
+    bool isDown(Key key) const override;
+    std::shared_ptr<platform::Playback> start(const QString& path, platform::Repeat repeat,
+                                              int volume) override;
+    void beep() override;
+    void open(const QUrl& url) override { opened.append(url.toString()); }
+    void reveal(const FileItem& item) override { opened.append("reveal " + item.path()); }
+    bool launch(const FileItem& program) override;
+
+    std::map<QString, std::shared_ptr<platform::Playback>> playbacks_;
+};

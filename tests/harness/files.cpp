@@ -1,0 +1,104 @@
+#include "harness/files.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+QString Sandbox::prepared(const QString& path) const
+{
+    QDir().mkpath(at(path).parent().path());
+    return at(path).path();
+}
+
+FileItem Sandbox::folder(const QString& path) const
+{
+    QDir().mkpath(at(path).path());
+    return at(path);
+}
+
+FileItem Sandbox::file(const QString& path, const QByteArray& content) const
+{
+    QFile file(prepared(path));
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return at(path);
+}
+
+FileItem Sandbox::link(const QString& path, const QString& target) const
+{
+    QFile::link(target, prepared(path));
+    return at(path);
+}
+
+FileItem Sandbox::pipe(const QString& path) const
+{
+    mkfifo(QFile::encodeName(prepared(path)), S_IRWXU);
+    return at(path);
+}
+
+FileItem Sandbox::picture(const QString& path, QSize size, QColor colour) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(prepared(path));
+    return at(path);
+}
+
+FileItem Sandbox::sound(const QString& path) const
+{
+    return file(path, contentOf(FileItem(PAIRLUME_SOURCE_DIR "/resources/sounds/Bip.wav")));
+}
+
+FileItem Sandbox::deck(const QString& path, const QString& suffixes,
+                       const std::function<void(const QString&)>& card) const
+{
+    for (int pair = 0; pair < 16; ++pair)
+        for (const QChar suffix : suffixes)
+            card(path + QString("/Cartes/P%1-%2").arg(pair, 2, 10, QChar('0')).arg(suffix));
+    return at(path);
+}
+
+FileItem Sandbox::textDeck(const QString& path, const QString& suffixes) const
+{
+    return deck(path, suffixes,
+                [this](const QString& card) { file(card + ".txt", card.right(5).toUtf8() + "\nbody"); });
+}
+
+QByteArray contentOf(const FileItem& file)
+{
+    return file.read(std::numeric_limits<int>::max());
+}
+
+QStringList namesIn(const FileItem& folder)
+{
+    QStringList names;
+    for (const FileItem& item : folder.children())
+        names.append(item.name());
+    return names;
+}
+
+namespace {
+
+void limitFileSize(rlim_t bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+} // namespace
+
+FullDisk::FullDisk()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(64);
+}
+
+FullDisk::~FullDisk()
+{
+    limitFileSize(RLIM_INFINITY);
+}

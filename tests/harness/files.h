@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/state.h"
+
+#include <QColor>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <functional>
+
+/// A folder that lasts as long as a test.
+class Sandbox {
+public:
+    FileItem root() const { return FileItem(folder_.path()); }
+    FileItem at(const QString& path) const { return FileItem(folder_.filePath(path)); }
+
+    // These make the folders on the way.
+    FileItem folder(const QString& path) const;
+    FileItem file(const QString& path, const QByteArray& content = {}) const;
+    FileItem link(const QString& path, const QString& target) const;
+    FileItem pipe(const QString& path) const;
+    FileItem picture(const QString& path, QSize size, QColor colour = Qt::red) const;
+    FileItem sound(const QString& path) const;
+
+    /// A deck of the pairs "P00" to "P15". `card` makes one card, given its path less the extension.
+    FileItem deck(const QString& path, const QString& suffixes,
+                  const std::function<void(const QString&)>& card) const;
+    FileItem textDeck(const QString& path, const QString& suffixes = "12") const;
+
+private:
+    QString prepared(const QString& path) const;
+
+    QTemporaryDir folder_;
+};
+
+QByteArray contentOf(const FileItem& file);
+QStringList namesIn(const FileItem& folder);
+
+/// While it lives no file can grow beyond a few bytes, as on a full disk. Permissions would not stop root.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+};

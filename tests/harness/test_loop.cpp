@@ -1,0 +1,97 @@
+#include "harness/test_loop.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+using platform::Duration;
+
+TestLoop::TestLoop() : program_([this] { pump([] { return false; }, true); })
+{
+    platform::setEventLoop(this);
+}
+
+TestLoop::~TestLoop()
+{
+    platform::setEventLoop(nullptr);
+}
+
+void TestLoop::act(Task action)
+{
+    inputs_.push_back(std::move(action));
+    runUntil([this] { return inputs_.empty(); });
+}
+
+bool TestLoop::runUntil(const Condition& condition, Duration limit)
+{
+    stop_ = condition;
+    horizon_ = now_ + limit;
+    program_.enter();
+    return condition();
+}
+
+void TestLoop::runFor(Duration length)
+{
+    runUntil([] { return false; }, length);
+}
+
+TestLoop::TaskId TestLoop::schedule(Duration delay, Task task)
+{
+    tasks_[{now_ + std::max(delay, Duration{}), ++lastId_}] = std::move(task);
+    return lastId_;
+}
+
+void TestLoop::cancel(TaskId id)
+{
+    std::erase_if(tasks_, [id](const auto& task) { return task.first.second == id; });
+}
+
+void TestLoop::runInBackground(Task work, Task done)
+{
+    work();
+    schedule({}, std::move(done));
+}
+
+void TestLoop::runModal(QWidget& window)
+{
+    if (window.objectName() == "Alerte") {
+        alerts.append(static_cast<QMessageBox&>(window).text());
+        return;
+    }
+    modals_.push_back(&window);
+    window.show();
+    pump([&] { return !window.isVisible(); }, true);
+    modals_.pop_back();
+}
+
+void TestLoop::runWithoutInput(Duration length)
+{
+    bool over = false;
+    schedule(length, [&] { over = true; });
+    pump([&] { return over; }, false);
+}
+
+void TestLoop::pump(const Condition& done, bool takesInput)
+{
+    while (!done())
+        if (stop_() || !step(takesInput))
+            program_.leave();
+}
+
+/// False when nothing is due before the horizon.
+bool TestLoop::step(bool takesInput)
+{
+    Task task;
+    if (takesInput && !inputs_.empty()) {
+        task = std::move(inputs_.front());
+        inputs_.pop_front();
+    } else if (!tasks_.empty() && tasks_.begin()->first.first <= horizon_) {
+        now_ = tasks_.begin()->first.first;
+        task = std::move(tasks_.extract(tasks_.begin()).mapped());
+    } else {
+        now_ = horizon_;
+        return false;
+    }
+    task();
+    QCoreApplication::processEvents();
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/event_loop.h"
+#include "platform/fiber.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <map>
+#include <vector>
+
+/// The test clock: time only passes when a test lets it, and jumps from one task to the next.
+/// The program runs on a fiber, so a test goes on in a straight line while a modal window is up.
+class TestLoop : public platform::EventLoop {
+public:
+    using Condition = std::function<bool()>;
+
+    TestLoop();
+    ~TestLoop() override;
+
+    /// Has the program handle something that the player does. Returns when that is done, or waits for an
+    /// answer.
+    void act(Task action);
+    /// False when `condition` did not come about within `limit`.
+    bool runUntil(const Condition& condition, platform::Duration limit = std::chrono::minutes(2));
+    void runFor(platform::Duration length);
+
+    /// The modal window in front, if any.
+    QWidget* modal() const { return modals_.empty() ? nullptr : modals_.back(); }
+    bool hasTasks() const { return !tasks_.empty(); }
+
+    /// Developer alerts are collected here instead of being shown.
+    QStringList alerts;
+    bool hasQuit = false;
+
+    platform::Duration now() const override { return now_; }
+    TaskId schedule(platform::Duration delay, Task task) override;
+    void cancel(TaskId id) override;
+    void runInBackground(Task work, Task done) override;
+    void runModal(QWidget& window) override;
+    void runWithoutInput(platform::Duration length) override;
+    void quit() override { hasQuit = true; }
+
+private:
+    void pump(const Condition& done, bool takesInput);
+    bool step(bool takesInput);
+
+    platform::Duration now_ = std::chrono::hours(1);
+    platform::Duration horizon_{};
+    Condition stop_;
+    TaskId lastId_ = 0;
+    std::map<std::pair<platform::Duration, TaskId>, Task> tasks_;
+    std::deque<Task> inputs_;
+    std::vector<QWidget*> modals_;
+    platform::Fiber program_;
+};

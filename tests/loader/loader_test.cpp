@@ -1,0 +1,276 @@
+#include "companions/win_controle.h"
+#include "harness/program.h"
+#include "loader/card_files.h"
+#include "loader/text_card.h"
+#include "scores/win_scores.h"
+#include "support/files.h"
+#include "support/media.h"
+#include "support/text.h"
+
+using namespace Localisation;
+using Fncts::Remplir;
+using testing::ElementsAre;
+using Loader = Program;
+
+TEST(CardFiles, AreJudgedByNameAndKind)
+{
+    const Sandbox box;
+    const std::pair<FileItem, Verdict> cases[] = {
+        {box.file("Cat-a.PNG"), Verdict::Carte},
+        {box.file("-1.txt"), Verdict::Carte},
+        {box.link("Dog-2", box.file("bark.wav").path()), Verdict::Carte},
+        {box.file(".junk"), Verdict::Invisible},
+        {box.link("Cow-1.png", "nowhere"), Verdict::AliasPerdu},
+        {box.file("Cat-1.doc"), Verdict::MauvaisType},
+        {box.folder("Cat-1.jpg"), Verdict::MauvaisType},
+        {box.file("Cat-12.png"), Verdict::MauvaisNom},
+        {box.file("1.png"), Verdict::MauvaisNom},
+    };
+    for (const auto& [file, verdict] : cases)
+        EXPECT_EQ(Examiner(file), verdict) << file.name().toStdString();
+}
+
+TEST(CardFiles, ArePairedInRandomOrderOrBlamed)
+{
+    platform::Random random(1);
+    const auto pairUp = [&](const QString& names) {
+        std::vector<FileItem> files;
+        for (const QString& name : names.split(' '))
+            files.emplace_back("/deck/" + name + ".png");
+        return Apparier(files, random);
+    };
+    std::set<QString> firsts;
+    for (int draw = 0; draw < 60; ++draw) {
+        const auto files = std::get<0>(pairUp("Cat-1 -1 é-a cat-2 e\u0301-B -2"));
+        for (int rank = 0; rank < 6; rank += 2)
+            EXPECT_TRUE(
+                Fncts::MemeTexte(Racine(NomDeCarte(files[rank])), Racine(NomDeCarte(files[rank + 1]))));
+        firsts.insert(files[0].name());
+    }
+    EXPECT_EQ(firsts.size(), 6U);
+    EXPECT_EQ(std::get<Celibataire>(pairUp("Cat-1 Dog-2")).rivale, "");
+    EXPECT_NE(std::get<Celibataire>(pairUp("Cat-1 Cat-B")).rivale, "");
+}
+
+TEST(CardFiles, FillACentredBlock)
+{
+    for (const auto& [count, block] :
+         {std::pair{12, QRect(1, 1, 6, 2)}, {16, {2, 0, 4, 4}}, {24, {1, 0, 6, 4}}, {32, {0, 0, 8, 4}}}) {
+        std::set<int> cells;
+        for (const Case cell : CasesDeLaDonne(count))
+            if (block.contains(cell.colonne, cell.rangee))
+                cells.insert(cell.Numero());
+        EXPECT_EQ(std::ssize(cells), count);
+    }
+}
+
+TEST(CardFiles, NotesAndBacksHaveTheirPrecedence)
+{
+    const Sandbox box;
+    box.file("NotesCartes");
+    box.folder("NotesCartes#09");
+    EXPECT_EQ(TailleDesNotes(box.root()), std::nullopt);
+    box.folder("NotesCartes#15");
+    box.link("NotesCartes#10/Cat.txt", box.file("NotesCartes#10/Cat.pdf").path());
+    EXPECT_EQ(TailleDesNotes(box.root()), 10);
+    EXPECT_EQ(NoteDeLaPaire(DossierDesNotes(box.root(), 10), "cat").name(), "Cat.pdf");
+    box.link("Dos.pct", "nowhere");
+    box.file("Dos.png");
+    const FileItem jpeg = box.file("Dos.jpg");
+    EXPECT_EQ(ImageDuJeu(box.root(), "Dos"), jpeg);
+}
+
+TEST(TextCards, OptionsTitleAndBody)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Title\nOne\nTwo\n\n", "0 #000000 top|Title|One\nTwo"},
+        {"#CH12\nTitle", "12 #000000 centre|Title|"},
+        {"#&c800000 §n 12\nOne\nTwo", "12 #800000 top||One\nTwo"},
+        {"#&c0000FF00 144\nT", "144 #0000ff top|T|"},
+        {"#&c0000FF80\nT", "80 #0000ff top|T|"},
+        {"#&cGG0000 200\nT", "0 #000000 top|T|"},
+        {"#xyz 14\n\nBody", "0 #000000 top||\nBody"},
+        {"#&c", "0 #000000 top||"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto card = CarteTexte::Lire(text);
+        EXPECT_EQ(QString("%1 %2 %3|%4|%5")
+                      .arg(QString::number(card.taille.value_or(0)), card.couleur.name(),
+                           card.centree ? "centre" : "top", card.titre, card.corps),
+                  expected);
+    }
+}
+
+TEST(TextCards, AreWrappedWithinTheMarginsAndCentredOnRequest)
+{
+    const auto ink = [](const QString& text) {
+        const QImage face = FaireCtext(CarteTexte::Lire(text), 10, 2);
+        QRect inked;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixel(x, y) != Fncts::CarteBlanche().form(2).pixel(x, y))
+                    inked |= QRect(x / 2, y / 2, 1, 1);
+        return inked;
+    };
+    EXPECT_NEAR(ink("HE").top(), 10, 2);
+    EXPECT_NEAR(ink("#ch 20\nHE").center().y(), 69, 2);
+    const QRect flood = ink("#ch\n" + QString(5000, 'H'));
+    EXPECT_NEAR(flood.top(), 10, 2);
+    EXPECT_GE(flood.left(), 10);
+    EXPECT_LE(flood.right(), 92);
+}
+
+TEST_F(Loader, EveryShippedDeckLoadsWithoutAMessage)
+{
+    start({"Nb de Cartes=32", "Animation=False"});
+    for (const QString name : {":#Multiplication", ":#Sounds", ":#Classic"}) {
+        chooseDeck(name);
+        press("BoutonOui");
+        ASSERT_EQ(dialog(), "");
+        EXPECT_EQ(pairsLeft().size(), 16U);
+        for (const Case cell : kCases)
+            EXPECT_NE(winMain().plateau[cell].SonCarte, Fncts::Silence());
+    }
+    load(FileItem(PAIRLUME_SOURCE_DIR "/art/help/example/Roma#Numeri"));
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(pairsLeft().size(), 16U);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
+{
+    struct Row {
+        std::function<void(const QString& cards)> damage;
+        QStringList messages;
+        bool loads;
+    };
+    const auto remove = [&](const QString& path) { Fncts::RemoveFileOrFolder(home.at(path)); };
+    const auto replace = [&](const QString& cards, const QString& name) {
+        remove(cards + "P00-1.txt");
+        return cards + name;
+    };
+    const auto count = [](const QString& number) { return Remplir(Txt_ErreurNbCartes(), {number}); };
+    QByteArray gigantic = contentOf(home.picture("small.bmp", {4, 4}));
+    gigantic.replace(18, 8, QByteArray::fromHex("ff7f0000ff7f0000"));
+    const Row rows[] = {
+        {[&](auto cards) { remove(cards); }, {count("0")}, false},
+        {[&](auto cards) { remove(cards + "P00-1.txt"); }, {count("31")}, false},
+        {[&](auto cards) { home.file(cards + "Z-1.txt"); }, {count("33")}, false},
+        {[&](auto cards) { home.file(replace(cards, "Z-1.txt")); }, {Txt_CarteDoiventPaire()}, false},
+        {[&](auto cards) { home.file(replace(cards, "P00-A.txt")); }, {Txt_CartesFormantPaire()}, false},
+        {[&](auto cards) { home.file(replace(cards, "P00-1.png"), "junk"); }, {}, false},
+        {[&](auto cards) { home.file(replace(cards, "P00-1.bmp"), gigantic); }, {}, false},
+        {[&](auto cards) { home.pipe(replace(cards, "P00-1.txt")); }, {}, false},
+        {[&](auto cards) { home.pipe(cards + "../Fond.png"); }, {}, false},
+        {[&](auto cards) { home.link(cards + "Z-1.png", "nowhere"); },
+         {"Z-1.png\n" + Txt_ErreurAlias()},
+         true},
+        {[&](auto cards) { home.file(cards + "<b>.doc"); }, {"<b>.doc\n" + Txt_ErreurTypeCarte()}, true},
+        {[&](auto cards) { home.file(cards + "Z.txt"); }, {Txt_ErreurNomCarte()}, true},
+        {[&](auto cards) { home.pipe(replace(cards, "P00-1.wav")); }, {}, true},
+        {[&](auto cards) { home.file(replace(cards, "P00-1.mp3"), "junk"); }, {}, true},
+        {[&](auto cards) { home.file(cards + "P00-1.txt", QByteArray("\xffword ").repeated(200000)); },
+         {},
+         true},
+        {[&](auto cards) {
+             home.picture(replace(cards, "P00-1.jpg"), {142, 100});
+             home.picture(cards + "../Dos.png", {150, 213});
+             home.picture(cards + "../Fond.tif", {80, 60});
+         },
+         {Txt_TailleImgCarteDos(), Txt_TailleImgFond(), Txt_TailleImgCartes()},
+         true},
+    };
+    start({"Nb de Cartes=32", "Animation=False"});
+    for (const Row& row : rows) {
+        const QString name = "Deck" + QString::number(&row - rows);
+        SCOPED_TRACE(name.toStdString());
+        home.textDeck(name);
+        row.damage(name + "/Cartes/");
+        load(home.at(name));
+        for (const QString& expected :
+             row.messages + (row.loads ? QStringList() : QStringList(Remplir(Txt_ErrChargement(), {name})))) {
+            ASSERT_THAT(message(), Says(expected));
+            answer(Btn_Ok());
+        }
+        ASSERT_EQ(dialog(), "");
+        EXPECT_EQ(cardsOnBoard(), row.loads ? 32 : 0);
+    }
+    findAllPairs();
+    EXPECT_EQ(dialog(), "WinEnregistr");
+}
+
+TEST_F(Loader, CancellingFailsTheLoadUnlessAllTheCardsWereSeen)
+{
+    start({"Aff F Scores=True"});
+    home.file("Deck/Cartes/zz.doc");
+    load(home.textDeck("Deck"));
+    EXPECT_TRUE(control("LabBlockUI1", &winScores()).isVisible()) << "The sheet blocks the palettes";
+    answer(Btn_Annuler());
+    EXPECT_FALSE(control("LabBlockUI1", &winScores()).isVisible());
+    EXPECT_THAT(winControle().StaticTextInfos->text(), Says("33"));
+    EXPECT_EQ(cardsOnBoard(), 12);
+
+    home.file("Deck/Cartes/AA.doc");
+    command("FichierNouvellePartie");
+    answer(Btn_Annuler());
+    EXPECT_EQ(message(), Remplir(Txt_ErrChargement(), {"Deck"}));
+}
+
+TEST_F(Loader, HeldKeysTurnTheDealFaceUpAndTheBackgroundWhite)
+{
+    start({});
+    const QImage faceDown = board();
+    held = {Key::Shift, Key::Command, Key::Option};
+    choose("FichierNouvellePartie");
+    loop.runFor(100ms);
+    held = {};
+    settle();
+    EXPECT_EQ(board().pixelColor(5, 5), Qt::white);
+    EXPECT_EQ(winMain().scores.NomFichScores, "Scores 12C Classic r.txt");
+
+    const auto [first, second] = pairsLeft().at(0);
+    const QRect face = second.Cadre().adjusted(10, 10, -10, -10);
+    EXPECT_NE(board().copy(face), faceDown.copy(face));
+    turn(first);
+    EXPECT_EQ(board().copy(face), faceDown.copy(face));
+}
+
+TEST_F(Loader, AtStartABrokenDeckGivesWayToClassicAndABrokenClassicEndsTheProgram)
+{
+    useOwnResources();
+    start({"Dossier Courant=nonsense"});
+    EXPECT_THAT(message(), Says(Txt_ApplicRechargJeuBase()));
+    answer(Btn_Ok());
+    EXPECT_EQ(cardsOnBoard(), 12);
+    quit();
+
+    const QByteArray saved = contentOf(prefsFile());
+    for (const QString lost : {"Classic/Cartes/P00-1.txt", "Classic"}) {
+        Fncts::RemoveFileOrFolder(home.at("app/ImpRsc/CardsGames/" + lost));
+        start();
+        if (lost != "Classic")
+            answer(Btn_Ok());
+        EXPECT_THAT(message(), Says(Txt_ApplicVaQuitter()));
+        answer(Btn_Quit());
+        EXPECT_TRUE(loop.hasQuit);
+        EXPECT_EQ(contentOf(prefsFile()), saved);
+    }
+}
+
+TEST_F(Loader, TheStartCanAskForCollectionsAndADeck)
+{
+    home.textDeck("PairlumeSupp/CardsGames/Birds#Owls");
+    start({withSupplement(), "ChoixJeuDemar=True", "GroupDemar=True"});
+    ASSERT_EQ(dialog(), "WinGroup");
+    press("BoutonOk");
+    EXPECT_EQ(loop.modal()->height(), 150);
+    press("BoutonNon");
+    EXPECT_TRUE(winMain().isVisible());
+    EXPECT_EQ(cardsOnBoard(), 0);
+    command("FichierNouvellePartie");
+    EXPECT_EQ(cardsOnBoard(), 12);
+
+    held = {Key::Command};
+    restart();
+    EXPECT_EQ(dialog(), "") << "Command reverses the preference";
+}

@@ -1,0 +1,102 @@
+#include "harness/desktop.h"
+#include "platform/appearance.h"
+#include "platform/failure.h"
+#include "platform/picture.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <QWidget>
+
+using platform::Failure;
+using testing::ElementsAre;
+
+TEST(FileItems, ChildrenAreFoundAsOnOtherSystemsButNeverOutsideTheFolder)
+{
+    const Sandbox box;
+    const FileItem decomposed = box.file("deck/E\u0301te\u0301");
+    const FileItem lower = box.file("deck/dos");
+    const FileItem upper = box.file("deck/DOS");
+    const FileItem deck = box.at("deck");
+    EXPECT_EQ(deck.child("été"), decomposed);
+    EXPECT_EQ(deck.child("dos"), lower);
+    EXPECT_EQ(deck.child("DOS"), upper);
+    EXPECT_FALSE(deck.child("missing").exists());
+    for (const QString name : {"", ".", "..", "../deck", "/etc"})
+        EXPECT_FALSE(deck.child(name)) << name.toStdString();
+    EXPECT_FALSE(FileItem().child("etc"));
+}
+
+TEST(FileItems, OnlyRegularFilesAreRead)
+{
+    const Sandbox box;
+    EXPECT_EQ(box.link("link", box.file("file", "content").path()).read(4), "cont");
+    for (const FileItem& item :
+         {box.pipe("pipe"), box.link("device", "/dev/zero"), box.link("loop", "loop"), box.root()})
+        EXPECT_THROW(item.read(4), Failure) << item.name().toStdString();
+}
+
+TEST(FileItems, AFailedWriteLeavesTheOldFileWhole)
+{
+    const Sandbox box;
+    const FileItem file = box.file("scores", "old");
+    {
+        const FullDisk full;
+        EXPECT_THROW(file.write(QByteArray(500, 'x')), Failure);
+    }
+    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_THAT(namesIn(box.root()), ElementsAre("scores"));
+}
+
+TEST(Pictures, APhotoIsTurnedUprightAndReduced)
+{
+    const Sandbox box;
+    QImage photo(2400, 1600, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    for (int y = 0; y < photo.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(photo.scanLine(y)), 1200, qRgb(255, 0, 0));
+    QBuffer jpeg;
+    photo.save(&jpeg, "jpeg");
+    // An EXIF block that says: turn a quarter clockwise.
+    const auto exif =
+        QByteArray::fromHex("ffe100224578696600004d4d002a00000008000101120003000000010006000000000000");
+    const auto loaded = platform::loadImage(box.file("photo.png", jpeg.buffer().insert(2, exif)), {100, 142});
+
+    EXPECT_EQ(loaded.originalSize, QSize(1600, 2400));
+    EXPECT_EQ(loaded.image.size(), QSize(100, 142));
+    EXPECT_GT(qRed(loaded.image.pixel(90, 10)), 200);
+    EXPECT_GT(qBlue(loaded.image.pixel(10, 130)), 200);
+}
+
+TEST(Keyboard, FollowsTheKeysThatHurryAnAnimation)
+{
+    platform::watchKeyboard();
+    QWidget window;
+    QTest::keyPress(&window, Qt::Key_Tab);
+    QTest::keyPress(&window, Qt::Key_Escape);
+    QTest::keyRelease(&window, Qt::Key_Escape);
+    EXPECT_TRUE(isDown(Key::Tab));
+    EXPECT_FALSE(isDown(Key::Escape));
+    QEvent leaving(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &leaving);
+    EXPECT_FALSE(isDown(Key::Tab));
+}
+
+TEST(Appearance, FollowsTheSchemeAndGoesBackToTheDesktopsPalette)
+{
+    platform::Appearance appearance;
+    appearance.apply(platform::Appearance::Scheme::Dark);
+    EXPECT_TRUE(platform::isDarkAppearance());
+    appearance.apply(platform::Appearance::Scheme::NoPreference);
+    EXPECT_FALSE(platform::isDarkAppearance());
+}
+
+TEST(Opener, StartsAProgramWithoutAShell)
+{
+    const Sandbox box;
+    const FileItem tool = box.file("a tool; touch injected", "#!/bin/sh\ntouch started\n");
+    EXPECT_FALSE(platform::opener().launch(tool));
+    QFile::setPermissions(tool.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_TRUE(platform::opener().launch(tool));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.at("started").exists(); }));
+    EXPECT_FALSE(box.at("injected").exists());
+}

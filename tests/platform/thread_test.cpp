@@ -1,0 +1,95 @@
+#include "harness/desktop.h"
+#include "platform/failure.h"
+#include "platform/thread.h"
+#include "platform/timer.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+#include <thread>
+
+using platform::Thread;
+using Threads = Desktop;
+
+TEST_F(Threads, SleepPauseAndEndInTurn)
+{
+    Thread thread;
+    int reached = 0;
+    thread.start([&] {
+        reached = 1;
+        thread.sleep(50ms);
+        reached = 2;
+        thread.pause();
+        thread.yield();
+        reached = 3;
+    });
+    EXPECT_EQ(reached, 0);
+    EXPECT_THROW(thread.start([] {}), platform::Failure);
+    loop.runFor(49ms);
+    EXPECT_EQ(thread.state(), Thread::State::Sleeping);
+    loop.runFor(1h);
+    EXPECT_EQ(reached, 2);
+    EXPECT_EQ(thread.state(), Thread::State::Paused);
+    thread.resume();
+    loop.runFor(0ms);
+    EXPECT_EQ(reached, 3);
+    EXPECT_EQ(thread.state(), Thread::State::NotRunning);
+}
+
+TEST_F(Threads, AFailureEndsOnlyTheBodyAndAnUnfinishedBodyIsUnwound)
+{
+    QString reported;
+    platform::setFailureReporter([&](const QString& what) { reported = what; });
+    bool unwound = false;
+    {
+        Thread thread;
+        thread.start([] { throw platform::Failure("broken"); });
+        loop.runFor(0ms);
+        thread.start([&] {
+            const auto guard = qScopeGuard([&] { unwound = true; });
+            platform::succeeds([&] { thread.sleep(1h); });
+            ADD_FAILURE() << "The body went on";
+        });
+        loop.runFor(1s);
+    }
+    EXPECT_EQ(reported, "broken");
+    EXPECT_TRUE(unwound);
+    EXPECT_FALSE(loop.hasTasks());
+}
+
+TEST_F(Threads, RunWhileAHandlerIsHeldButTimersWait)
+{
+    QStringList order;
+    Thread thread;
+    platform::Timer timer([&] { order.append("timer"); });
+    loop.act([&] {
+        timer.startOnce(10ms);
+        thread.start([&] {
+            thread.sleep(20ms);
+            order.append("thread");
+        });
+        platform::holdFor(100ms);
+        order.append("handler");
+    });
+    loop.runFor(1s);
+    EXPECT_THAT(order, testing::ElementsAre("thread", "handler", "timer"));
+}
+
+TEST(RealLoop, BackgroundWorkLeavesTheMainThreadFreeAndBringsBackItsFailure)
+{
+    int beats = 0;
+    platform::Timer timer([&] { ++beats; });
+    timer.startRepeating(5ms);
+    Thread thread;
+    std::thread::id worker;
+    thread.start([&] {
+        worker = thread.await([] {
+            std::this_thread::sleep_for(200ms);
+            return std::this_thread::get_id();
+        });
+        EXPECT_FALSE(platform::succeeds([&] { thread.await([] { throw platform::Failure("broken"); }); }));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.state() == Thread::State::NotRunning; }));
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_GT(beats, 2);
+}

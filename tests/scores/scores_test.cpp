@@ -1,0 +1,248 @@
+#include "companions/win_controle.h"
+#include "harness/program.h"
+#include "scores/ranking.h"
+#include "scores/win_chrono.h"
+#include "scores/win_scores.h"
+#include "support/files.h"
+#include "support/media.h"
+#include "support/text.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Localisation;
+using testing::ElementsAre;
+
+namespace {
+
+/// One entry for each multiple of `step`.
+Scores fullTable(Secondes step)
+{
+    Scores scores;
+    for (int rank = 0; rank < kNbScores; ++rank)
+        scores.at(rank) = Score::De("P" + QString::number(rank), step * (rank + 1));
+    return scores;
+}
+
+class Ranking : public Program {
+protected:
+    FileItem tableFile() const { return dataFolder().child("Scores 12C Classic.txt"); }
+    Scores stored() const { return LireScores(contentOf(tableFile())).value(); }
+    static QString cell(int row, int column)
+    {
+        return winScores().ListBoxScores->topLevelItem(row)->text(column);
+    }
+};
+
+} // namespace
+
+TEST(ScoreTable, TimesAreCutAndKeysRoundedInEveryLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const std::tuple<double, QString, QString> cases[] = {{3725.678, "01:02:05'67", "0003725.68"},
+                                                          {59.999, "00:00:59'99", "0000060.00"},
+                                                          {69 / 60.0, "00:00:01'15", "0000001.15"},
+                                                          {360000, "100:00:00'00", "0360000.00"}};
+    for (const auto& [seconds, shown, key] : cases)
+        EXPECT_EQ(Score::De("", Secondes(seconds)), (Score{"", shown, key}));
+}
+
+TEST(ScoreTable, AnEqualTimeRanksAboveAndTheLastEntryDropsOut)
+{
+    const Scores table = fullTable(10s);
+    EXPECT_EQ(Classer({}, 100h), 0);
+    EXPECT_EQ(Classer(table, 30s), 2);
+    EXPECT_EQ(Classer(table, 200s), 19);
+    EXPECT_EQ(Classer(table, 200020ms), std::nullopt);
+    const Scores after = Inserer(table, 2, Score::De("Zoé", 30s));
+    EXPECT_EQ(after[3], table[2]);
+    EXPECT_EQ(after[19], table[18]);
+    EXPECT_EQ(LireScores(EcrireScores(after) + "a 21st line"), after);
+    EXPECT_EQ(LireScores(EcrireScores(after).section('\n', 1)), std::nullopt);
+}
+
+TEST(ScoreTable, IsNamedAfterTheDeal)
+{
+    const std::pair<Donne, QString> cases[] = {
+        {{.NomJeu = "Animaux#Chats", .NbCartes = 16, .AvecImage = true, .VoirRectoCartes = true},
+         "16C Animaux#Chats r"},
+        {{.NomJeu = "Animaux#Mix+", .NbCartes = 24, .AvecImage = true, .AvecTexte = true, .DansOrdre = true},
+         "24C Animaux# I T O"},
+        {{.NomJeu = ":#Sons+", .NbCartes = 32, .AvecSon = true}, "32C S"},
+        {{.NomJeu = "../A/B", .NbCartes = 12}, "12C ..:A:B"},
+    };
+    for (const auto& [deal, name] : cases)
+        EXPECT_EQ(NomDeLaTable(deal), "Scores " + name + ".txt");
+}
+
+TEST(ScoreTable, EachPlaceHasItsWordsAndSound)
+{
+    using namespace Fncts;
+    const std::tuple<int, QString, platform::SoundPtr> cases[] = {
+        {1, Txt_Class01er(), Hourra()},      {3, Txt_Class03e(), Applause()},
+        {5, Txt_Class04e_05e(), Applause()}, {10, Txt_Class06e_10e(), Bravo()},
+        {19, Txt_Class06e_10e(), Bravo2()},  {20, Txt_Class11e_20e(), Aaah_de_justesse()}};
+    for (auto [place, text, sound] : cases) {
+        EXPECT_EQ(AnnonceDuRang(place - 1).texte, text.replace("¿%", QString::number(place)));
+        EXPECT_EQ(AnnonceDuRang(place - 1).son, sound);
+    }
+}
+
+TEST_F(Ranking, AGameIsTimedRankedNamedSavedAndFoundAgain)
+{
+    tableFile().write(EcrireScores(fullTable(10s)).toUtf8());
+    start({"Nom Record=Old"});
+    loop.runFor(1h);
+    findPair();
+    loop.runFor(20s);
+    type(Qt::Key_Escape);
+    loop.runFor(1h);
+    type(Qt::Key_Escape);
+    findAllPairs();
+
+    // Twenty seconds of thought, and about 0.8 s for each pair to leave.
+    EXPECT_THAT(control<QLabel>("TexteTitre").text(), Says("00:00:24'"));
+    EXPECT_EQ(control<QLabel>("Texte").text(), Txt_Class03e());
+    EXPECT_TRUE(winScores().isVisible());
+    EXPECT_FALSE(winScores().BoutonReset->isEnabled());
+    EXPECT_FALSE(isPlaying("TicTac"));
+    EXPECT_EQ(cell(2, 1), "Old");
+    EXPECT_EQ(cell(3, 1), "P2");
+
+    type(Qt::Key_Z, "Zoé");
+    control<QLineEdit>("Txt_F_Nom").insert("\t" + QString(50, '!'));
+    const QString name = "Zoé" + QString(37, '!');
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(cell(2, 1), name);
+    type(Qt::Key_Escape);
+    EXPECT_EQ(stored()[2].MNom, name);
+
+    restart();
+    EXPECT_FALSE(winScores().isVisible()) << "It was only shown for the entry";
+    EXPECT_EQ(cell(2, 1), name);
+    EXPECT_EQ(app().NomRecord, name);
+}
+
+TEST_F(Ranking, WithoutANameNothingIsKept)
+{
+    start({});
+    findAllPairs();
+    enterName("");
+    answer(Btn_EntrerNom());
+    EXPECT_EQ(dialog(), "WinEnregistr");
+    press("BoutonOui");
+    answer(Btn_Continuer());
+    EXPECT_FALSE(tableFile().exists());
+    EXPECT_EQ(cell(0, 2), " ");
+    EXPECT_EQ(cardsOnBoard(), 12);
+    EXPECT_FALSE(winScores().isVisible());
+}
+
+TEST_F(Ranking, TooSlowOrCheatedGamesAreNotRanked)
+{
+    tableFile().write(EcrireScores(fullTable(10ms)).toUtf8());
+    start({"Aff F Ctrl=True"});
+    findAllPairs();
+    EXPECT_EQ(control<QLabel>("Texte").text(), Txt_ClassPas());
+    EXPECT_FALSE(control("Txt_F_Nom").isEnabled());
+    press("BoutonOui");
+
+    Liste& list = *winControle().ListBoxCartes;
+    for (const int row : {0, 1}) {
+        const QPoint point =
+            list.viewport()->mapTo(&winControle(), list.visualItemRect(list.topLevelItem(row)).center());
+        loop.act([&] { QTest::mouseDClick(winControle().windowHandle(), Qt::LeftButton, {}, point); });
+        settle();
+    }
+    EXPECT_EQ(cardsOnBoard(), 10) << "The list is sorted, so its first two rows are a pair";
+    command("OptSmNbC1");
+    findAllPairs();
+    EXPECT_EQ(control<QLabel>("Texte").text(), Txt_ClassTriche());
+    EXPECT_EQ(played.back(), "Buzzer");
+}
+
+TEST_F(Ranking, AutomaticDealingCheersAndGoesOn)
+{
+    start({"DistribAuto=True"});
+    findAllPairs();
+    EXPECT_EQ(dialog(), "");
+    EXPECT_TRUE(played.contains("Bravo"));
+    EXPECT_EQ(cardsOnBoard(), 12);
+    EXPECT_FALSE(tableFile().exists());
+}
+
+TEST_F(Ranking, ResetAsksFirst)
+{
+    tableFile().write(EcrireScores(fullTable(10s)).toUtf8());
+    start({"Aff F Scores=True"});
+    held = {Key::Option};
+    press("BoutonFermer", &winScores());
+    held = {};
+    EXPECT_THAT(opened, ElementsAre("reveal " + tableFile().path()));
+    press("BoutonReset", &winScores());
+    answer(Btn_Annuler());
+    EXPECT_EQ(stored(), fullTable(10s));
+    press("BoutonReset", &winScores());
+    answer(Btn_Reset());
+    EXPECT_EQ(stored(), Scores());
+    EXPECT_FALSE(item("FenetreScores").isChecked());
+    press("BoutonReset", &winScores());
+    EXPECT_EQ(message(), Txt_ScoresVierges());
+}
+
+TEST_F(Ranking, ADamagedFileIsSetAsideAndAFolderIsLeftAlone)
+{
+    for (const QByteArray damage : {"first", "second"}) {
+        tableFile().write(damage);
+        start({});
+        quit();
+    }
+    EXPECT_EQ(beeps, 6);
+    EXPECT_EQ(contentOf(FileItem(tableFile().path() + ".damaged")), "first");
+    EXPECT_EQ(contentOf(FileItem(tableFile().path() + ".damaged.2")), "second");
+
+    tableFile().createFolder();
+    start();
+    EXPECT_THAT(alerts(), ElementsAre(Says("ChargerScores, problem while reading file!")));
+    EXPECT_TRUE(tableFile().isFolder());
+}
+
+TEST_F(Ranking, AFullDiskIsReportedAndLeavesTheEarlierTable)
+{
+    tableFile().write(EcrireScores(fullTable(10s)).toUtf8());
+    start({});
+    findAllPairs();
+    {
+        const FullDisk full;
+        enterName("Ann");
+    }
+    EXPECT_THAT(alerts(), ElementsAre(Says("SauverScores, problem while writing file!")));
+    EXPECT_EQ(stored(), fullTable(10s));
+}
+
+TEST_F(Ranking, AScoreIsKeptEvenIfTheNextDeckIsGone)
+{
+    start({"Dossier Courant=" + IdentifiantExterne(home.textDeck("Deck"))});
+    findAllPairs();
+    Fncts::RemoveFileOrFolder(home.at("Deck"));
+    enterName("Ann", "BoutonOui");
+    EXPECT_EQ(message(), Fncts::Remplir(Txt_DossNotFound(), {"Deck"}));
+    answer(Btn_Ok());
+    EXPECT_TRUE(dataFolder().child("Scores 12C Deck.txt").exists());
+}
+
+TEST_F(Ranking, TheChronometerStaysWhereItIsPutUnlessOptionIsHeld)
+{
+    start({});
+    const QPoint usual = winChrono().geometry().topLeft();
+    const auto drag = [this](Fenetre& window, QPoint to) {
+        loop.act([&] { window.Placer(to); });
+        loop.runFor(1s);
+        return winChrono().geometry().topLeft();
+    };
+    EXPECT_EQ(drag(winChrono(), {100, 40}), QPoint(100, 60));
+    EXPECT_EQ(drag(winMain(), winMain().geometry().topLeft() + QPoint(30, 10)), QPoint(130, 70));
+    held = {Key::Option};
+    EXPECT_EQ(drag(winChrono(), {500, 500}), usual + QPoint(30, 10));
+    EXPECT_FALSE(loop.hasTasks());
+}

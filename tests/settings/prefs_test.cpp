@@ -1,0 +1,190 @@
+#include "companions/win_controle.h"
+#include "harness/program.h"
+#include "platform/desktop.h"
+#include "platform/places.h"
+#include "scores/win_chrono.h"
+#include "scores/win_scores.h"
+#include "settings/key_layouts.h"
+#include "settings/prefs_format.h"
+#include "settings/sound_choices.h"
+#include "support/files.h"
+
+using namespace Localisation;
+using testing::ElementsAre;
+using PrefsFormat = Desktop;
+using Prefs = Program;
+
+namespace {
+
+/// What is stored for `key` after a line with `value` has been read.
+QString reread(const QString& key, const QString& value)
+{
+    Preferences defaults;
+    defaults.reglages.CharTouches = {"default"};
+    const QString file = EcrirePreferences(LirePreferences(key.toLower() + " :@: " + value, defaults));
+    return file.section('\n' + key + " :@: ", 1).section('\n', 0, 0);
+}
+
+} // namespace
+
+TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
+{
+    const std::array<QString, 3> cases[] = {
+        {"Mode de Distrib", "4,4,9,,1,3,2", "4,1"},
+        {"Pos Tas Cartes", "", "7"},
+        {"Taille texte Cartes", "40", "19"},
+        {"Taille texte Cartes", "abc", "9"},
+        {"Vol Son", "101", "80"},
+        {"Vol Son", " 55.9", "55"},
+        {"Vitesse Donneur", "32767", "32767"},
+        {"Vitesse Donneur", "32768", "10"},
+        {"Vitesse Donneur", "99999999999999999999999", "10"},
+        {"AffFenetrPaire", "-3", "0"},
+        {"Animation", "yes", "False"},
+        {"DistribAuto", " true ", "True"},
+        {"Groupe Jeux", "", ""},
+        {"Groupe Jeux", ":#\tBirds#", ":#\tBirds#"},
+        {"Touches Clavier", "a b c", "default"},
+        {"Nom Record", " A :@: B", " A :@: B"},
+        {"Date Launch", "2020-02-29 23:59:58", "2020-02-29 23:59:58"},
+        {"Coord F Ctrl", "1,2,3,4,120,*,7,8,9", "1,2,3,4,120,*,0,0,0"},
+        {"Verrouiller Prefs", "True,True", "False,True" + QString(",False").repeated(11)},
+    };
+    for (const auto& [key, value, stored] : cases)
+        EXPECT_EQ(reread(key, value), stored) << key.toStdString() << " = " << value.toStdString();
+}
+
+TEST_F(PrefsFormat, NoValueCanAddALine)
+{
+    Preferences prefs;
+    prefs.reglages.PathJeuCourant = "x\nVol Son :@: 1\rAnimation :@: False";
+    prefs.reglages.DossierPlxSupp = home.folder("two\nlines");
+    const QString file = EcrirePreferences(prefs);
+    EXPECT_EQ(file.count('\n') + file.count('\r'), 39);
+    EXPECT_TRUE(file.startsWith("VersionPrefs :@: Prefs v.1.8\n"));
+    EXPECT_TRUE(LirePreferences(file, {}).options.Animations);
+}
+
+TEST_F(PrefsFormat, WhatLiesBesideTheApplicationMovesWithIt)
+{
+    platform::setProgramFolder(home.folder("stick/Pairlume"));
+    Preferences prefs;
+    prefs.reglages.DossierPlxSupp = home.folder("stick/PairlumeSupp");
+    const QString file = EcrirePreferences(prefs);
+    home.at("stick").moveTo(home.at("moved"));
+    platform::setProgramFolder(home.at("moved/Pairlume"));
+    EXPECT_EQ(LirePreferences(file, {}).reglages.DossierPlxSupp, home.at("moved/PairlumeSupp"));
+}
+
+TEST_F(PrefsFormat, KeyTables)
+{
+    for (const auto& [language, key] : {std::pair{"en", "Y"}, {"fr", "Y"}, {"de", "Z"}}) {
+        ChoisirLangue(language);
+        EXPECT_TRUE(VerifCharTouche(InitCharTouches().join(' ')));
+        EXPECT_EQ(InitCharTouches().at(13), key);
+    }
+    const QString keys = InitCharTouches().join(' ');
+    for (const QString& bad : {keys + ' ', keys.mid(2), 'x' + keys, 'q' + keys.mid(1), "é É" + keys.mid(3)})
+        EXPECT_FALSE(VerifCharTouche(bad)) << bad.toStdString();
+}
+
+TEST_F(PrefsFormat, SoundsAreFoundByTheirNames)
+{
+    const FileItem aif = home.sound("Sons/Bell.aif");
+    home.sound("Sons/Bell.wav");
+    const FileItem colon = home.sound("Sons/AC:DC.wav");
+    const FileItem alias = home.link("Sons/Gong", aif.path());
+    home.link("Sons/Text.wav", home.file("notes.txt").path());
+    const std::pair<QString, FileItem> cases[] = {{"Bell", aif},    {"AC/DC", colon}, {"Gong", alias},
+                                                  {"Bell.wav", {}}, {"AC:DC", {}},    {"Text", {}},
+                                                  {"", {}}};
+    for (const auto& [name, file] : cases)
+        EXPECT_EQ(ChercherSon(home.at("Sons"), name), file) << name.toStdString();
+    EXPECT_THAT(NomsDesSons(home.at("Sons")), ElementsAre("AC/DC", "Bell", "Gong"));
+}
+
+TEST_F(Prefs, AFirstLaunchPresentsItselfDealsAndKeepsItsSettings)
+{
+    start();
+    ASSERT_EQ(dialog(), "WinInfos");
+    press("BoutonOk");
+    EXPECT_EQ(cardsOnBoard(), 12);
+    EXPECT_EQ(winMain().windowTitle(), "Pairlume  - " + Txt_JeuDeCarte() + ":#Classic" + Txt_NotOrdoned());
+    EXPECT_EQ(beeps, 0);
+
+    for (const QString name : {"OptionsSon", "OptionsVoirTouches", "FenetreControle", "OptSmNbC2"})
+        command(name);
+    press("CheckBoxTicTac", &winChrono());
+    winMain().Placer({100, 120});
+    winControle().setGeometry(900, 100, 300, 400);
+    loop.act([] {});
+    const QRect chrono = winChrono().geometry();
+    restart();
+
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(cardsOnBoard(), 24);
+    EXPECT_FALSE(item("OptionsSon").isChecked());
+    EXPECT_TRUE(item("OptionsVoirTouches").isChecked());
+    EXPECT_FALSE(winMain().options.TicTacOn);
+    EXPECT_TRUE(winControle().isVisible());
+    EXPECT_FALSE(winScores().isVisible());
+    EXPECT_EQ(winMain().geometry().topLeft(), QPoint(100, 120));
+    EXPECT_EQ(winControle().geometry(), QRect(900, 100, 300, 400));
+    EXPECT_EQ(winChrono().geometry(), chrono);
+    EXPECT_EQ(chrono.right(), winMain().geometry().right());
+}
+
+TEST_F(Prefs, AHandEditedFileIsTakenForWhatItIsWorth)
+{
+    prefsFile().write(
+        "Nom Record :@: Zo\xc3\xa9\xff\rNb de Cartes :@: 20\r\n\0\1junk\nCoord F Jeu :@: 32767,-32768\n"
+        "Coord F Ctrl :@: 0,70,32767,32767,-5,x\nCoord F Chrono :@: 32767,32767\n"
+        "Son n°1 :@: ::sonsrsc::Gong:\nSon n°2 :@: :SonsSup:Gone\n"
+        "Verrouiller Prefs :@: ,,,,,,,True,,,True"_qba);
+    start();
+    EXPECT_EQ(message(), Txt_FormatPrefChange());
+    answer(Btn_Ok());
+    EXPECT_EQ(cardsOnBoard(), 12);
+    EXPECT_EQ(app().NomRecord, "Zoé");
+    EXPECT_EQ(app().AffWinPaire, AffichageNotes::Toujours);
+    EXPECT_TRUE(app().IgnrGrpDef);
+    EXPECT_THAT(winMain().options.SonPath.valeurs,
+                ElementsAre(Txt_ParDefaut(), ":sonsrsc:Gong", Txt_ParDefaut()));
+    for (const Fenetre* window : Fenetre::Ouvertes())
+        EXPECT_TRUE(platform::mainScreen().contains(window->geometry()))
+            << window->objectName().toStdString();
+}
+
+TEST_F(Prefs, AFileThatCannotBeReadOrWrittenIsReportedAndTheProgramGoesOn)
+{
+    prefsFile().createFolder();
+    start();
+    EXPECT_EQ(beeps, 3);
+    EXPECT_THAT(message(), Says(Txt_ErreurLectPref().left(20)));
+    dismissDialogs();
+    quit();
+    EXPECT_THAT(alerts(), ElementsAre(Says("PrefsSauver, problem while writing file!")));
+}
+
+TEST_F(Prefs, WithoutADataFolderTheProgramSaysSoAndEnds)
+{
+    home.file("data/org.pairlume.Pairlume Datas");
+    start();
+    EXPECT_THAT(message(), Says("Impossible to create the Preferences folder."));
+    answer(Btn_Quit());
+    EXPECT_TRUE(loop.hasQuit);
+}
+
+TEST_F(Prefs, AMissingDeckGivesWayToClassicUnlessItMovedIntoTheLibrary)
+{
+    home.textDeck("PairlumeSupp/CardsGames/Owls");
+    start({withSupplement(), "Dossier Courant=file:///gone/Owls\tOwls"});
+    EXPECT_EQ(app().PathJeuCourant, ":JeuxSup:Owls");
+    quit();
+
+    Fncts::RemoveFileOrFolder(home.at("PairlumeSupp/CardsGames/Owls"));
+    start();
+    EXPECT_THAT(message(), Says(Txt_ApplicRechargJeuBase()));
+    answer(Btn_Ok());
+    EXPECT_EQ(winMain().donne.NomJeu, ":#Classic");
+}

@@ -1,0 +1,131 @@
+#include "harness/desktop.h"
+#include "support/alerts.h"
+#include "support/cipher.h"
+#include "support/colon_paths.h"
+#include "support/files.h"
+#include "support/media.h"
+#include "support/text.h"
+
+using namespace Fncts;
+using testing::ElementsAre;
+using Support = Desktop;
+
+TEST_F(Support, PiecesAreFilledOnceAndAMissingOneIsReported)
+{
+    EXPECT_EQ(Remplir("¿% and ¿%.", {"a¿%", "b"}), "a¿% and b.");
+    EXPECT_EQ(FracTexte("one", 2), "");
+    EXPECT_THAT(alerts(), ElementsAre("Error ! Please contact the authors.\nFracTexte. Partie = 2\n \none"));
+}
+
+TEST(Texts, TypedTextIsCleaned)
+{
+    const Purge name{.longueurMax = 4, .aRetirer = "\t", .sansFinsDeLigne = true};
+    EXPECT_EQ(PurgeTexte("a\tb\r\n\ac\x7f", name), "abc\x7f");
+    EXPECT_EQ(PurgeTexte("  a 😀😀", name), "  a ");
+    EXPECT_EQ(PurgeTexte("abc😀😀", name), "abc😀");
+    EXPECT_EQ(PurgeTexte("  aX   b  ", {.aRetirer = "x", .aReduire = " ", .rogner = true}), "a b");
+}
+
+TEST(Texts, OnlyInvalidBytesAreDropped)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"\xc3\xa9t\xff\xc3\xa9", "été"}, {"a\xe2\x82", "a"},       {"\xc0\xaf\x80z", "z"},
+        {"\xed\xa0\x80z", "z"},           {"\xef\xbb\xbf#9", "#9"}, {"\xf0\x9f\x98\x80\xc3", "😀"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(NettoiBadEncod(bytes), text);
+}
+
+TEST(Cipher, GivesBackWhatItEncipheredAndNothingElse)
+{
+    for (const QString line : {"Zoé 😀\t00:01:02'03\t0000062.03", "\t\t9999999.99"}) {
+        const QString hidden = CoDec(line, "key", Sens::Chiffrer);
+        EXPECT_EQ(hidden.size(), 2 * line.toUtf8().size());
+        EXPECT_EQ(CoDec(hidden.toUpper(), "key", Sens::Dechiffrer), line);
+    }
+    for (const QString foreign : {"k", "k7k", "é7", "||", "k "})
+        EXPECT_EQ(CoDec(foreign, "key", Sens::Dechiffrer), "");
+    // Stored files rely on the alphabet, and on the key's second byte coming first: 97 + 66 = 2 × 62 + 39.
+    EXPECT_EQ(CoDec("a", "AB", Sens::Chiffrer), "(j");
+}
+
+TEST(ColonPaths, ComeBackToTheSameItem)
+{
+    const Sandbox box;
+    const FileItem folder = box.folder("A:B/e\u0301");
+    const QString path = AbsPath_f(folder, Fin::DeuxPointsSiDossier);
+    EXPECT_THAT(path, Says(":A/B:é:"));
+    EXPECT_EQ(GetFitemAbsPath(path, Alias::Garde), folder);
+    EXPECT_EQ(GetFitemAbsPath(path + "new", Alias::Garde), folder.child("new"));
+    EXPECT_EQ(GetFitemAbsPath("/:", Alias::Garde), FileItem("/"));
+    for (const QString& nothing :
+         {QString(), QString(":"), QString("HD:tmp"), path + ":", path + "..", path + "no:no"})
+        EXPECT_FALSE(GetFitemAbsPath(nothing, Alias::Garde)) << nothing.toStdString();
+}
+
+TEST(Files, Extensions)
+{
+    const Sandbox box;
+    const std::pair<QString, QString> cases[] = {
+        {"a.tar.gz", ".gz"}, {"a", ""}, {"a.", ""}, {".a", ""}, {"..a", ".a"}};
+    for (const auto& [name, extension] : cases)
+        EXPECT_EQ(Extension_f(box.file(name)), extension);
+    EXPECT_EQ(Extension_f(box.folder("Cards.old")), "");
+}
+
+TEST(Files, RemovingATreeSparesWhatItsLinksPointTo)
+{
+    const Sandbox box;
+    const FileItem precious = box.file("elsewhere/photo");
+    box.file("tree/sub/file");
+    box.link("tree/sub/link", precious.parent().path());
+    EXPECT_FALSE(RemoveFileOrFolder(box.at("tree")));
+    EXPECT_FALSE(RemoveFileOrFolder(box.link("link", precious.parent().path())));
+    EXPECT_THAT(namesIn(box.root()), ElementsAre("elsewhere"));
+    EXPECT_TRUE(precious.exists());
+}
+
+TEST_F(Support, EarlierPreferencesMoveIntoANewDataFolderOnly)
+{
+    home.file("config/Pairlume/Scores.txt");
+    home.file("config/Pairlume Prefs.txt");
+    ASSERT_TRUE(DefDossAppDataPref());
+    EXPECT_EQ(DossierPref, home.at("data/org.pairlume.Pairlume Datas"));
+    ASSERT_TRUE(DefDossAppDataPref());
+    EXPECT_THAT(namesIn(DossierPref), ElementsAre("Scores.txt"));
+
+    RemoveFileOrFolder(DossierPref);
+    ASSERT_TRUE(DefDossAppDataPref());
+    EXPECT_THAT(namesIn(DossierPref), ElementsAre("Pairlume Prefs.txt"));
+    EXPECT_THAT(namesIn(home.at("config")), ElementsAre());
+}
+
+TEST_F(Support, ABurstOfSoundsIsCutAtFifty)
+{
+    for (int call = 0; call < 60; ++call)
+        PlayT(Bip());
+    loop.runFor(190ms);
+    PlayT(Bip());
+    EXPECT_EQ(played.size(), 50);
+    loop.runFor(11ms);
+    PlayT(Bip());
+    EXPECT_EQ(played.size(), 51);
+}
+
+TEST_F(Support, BeepsAreTenTicksApart)
+{
+    const platform::Ticks before = platform::ticks();
+    loop.act([] { BeepNbT(3); });
+    loop.runUntil([this] { return beeps == 3; });
+    EXPECT_EQ((platform::ticks() - before).count(), 20);
+}
+
+TEST(Media, EveryBuiltInPictureAndSoundOpens)
+{
+#define CHECK_PICTURE(name)                                                                                  \
+    EXPECT_FALSE(name().form(1).isNull()) << #name;                                                          \
+    EXPECT_EQ(name().form(2).size(), name().form(1).size() * 2) << #name;
+    PAIRLUME_IMAGES(CHECK_PICTURE)
+    EXPECT_THAT(SonsIntegres(), testing::Each(testing::NotNull()));
+    EXPECT_TRUE(TicTac());
+}
