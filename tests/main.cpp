@@ -2,6 +2,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Qt's PDF view never frees its scroller and its rendering thread.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QScroller::grabGesture\nleak:QPdfPageRenderer::setRenderMode\nleak:QThread::QThread\n";
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PAIRLUME_SOURCE_DIR "/tests/fixtures/screen.json");

@@ -77,8 +77,9 @@ TEST_F(Notes, APageReachesNothingOutsideItsDeck)
     const FileItem outside = home.picture("secret.png", {20, 20}, secret);
     home.link("Deck/link.png", outside.path());
     home.file("secret.css", "p { background: #c80101 }");
-    QString page = "<link rel=stylesheet type=text/css href='../../secret.css'><p>Text</p><img "
-                   "src='../own%20picture.png'>";
+    QString page =
+        "<head><link rel=stylesheet type='text/css' href='../../secret.css'></head><p>Text</p><img "
+        "src='../own%20picture.png'>";
     for (const QString& source :
          {outside.path(), outside.url(), QString("../../secret.png"), QString("../link.png")})
         page += "<img src='" + source + "'><table background='" + source + "'><tr><td>cell</table>";
