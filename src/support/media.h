@@ -6,19 +6,16 @@
 
 #include <vector>
 
-#define PAIRLUME_IMAGES(X)                                                                                   \
-    X(PlxFondDef)                                                                                            \
-    X(CarteCadre)                                                                                            \
-    X(CarteMasque)                                                                                           \
-    X(CarteDos) X(CarteBlanche) X(CarteSon) X(IconApp_128) X(IconApp_48) X(Kiln_Logo_Lm) X(Kiln_Logo_Dm)
+// clang-format off
+#define PAIRLUME_IMAGES(X) \
+    X(PlxFondDef) X(CarteCadre) X(CarteMasque) X(CarteDos) X(CarteBlanche) X(CarteSon) \
+    X(IconApp_128) X(IconApp_48) X(Kiln_Logo_Lm) X(Kiln_Logo_Dm)
 
 // All but TicTac, whose volume the player does not set.
-#define PAIRLUME_SONS(X)                                                                                     \
-    X(Aaah_de_justesse)                                                                                      \
-    X(Aaah_decuC)                                                                                            \
-    X(Applause)                                                                                              \
-    X(Bip) X(Bravo) X(Bravo2) X(Buzzer) X(ChuToyDG) X(ErreurDG) X(Hourra) X(Impatient) X(Silence)            \
-        X(SonCarte1) X(SonCarte2) X(SonCarte3) X(Cadenas_Lock_1)
+#define PAIRLUME_SONS(X) \
+    X(Aaah_de_justesse) X(Aaah_decuC) X(Applause) X(Bip) X(Bravo) X(Bravo2) X(Buzzer) X(ChuToyDG) \
+    X(ErreurDG) X(Hourra) X(Impatient) X(Silence) X(SonCarte1) X(SonCarte2) X(SonCarte3) X(Cadenas_Lock_1)
+// clang-format on
 
 namespace Fncts {
 
