@@ -52,6 +52,7 @@ bool isDarkAppearance()
 Appearance::Appearance() : desktopPalette_(QApplication::palette())
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
+    qRegisterMetaType<QDBusVariant>(); // The slot's argument types are looked up by name.
     // Naming the sender would make Qt wait for the bus to say who owns that name.
     bus.connect({}, kPortalPath, kSettings, "SettingChanged", this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));

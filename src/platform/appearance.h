@@ -15,18 +15,18 @@ class Appearance : public QObject {
     Q_OBJECT
 
 public:
-    /// The portal's values.
-    enum class Scheme { NoPreference, Dark, Light };
-
     /// Returns at once; the portal answers when it can.
     Appearance();
-
-    void apply(Scheme scheme);
 
 private Q_SLOTS:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
+    /// The portal's values.
+    enum class Scheme { NoPreference, Dark, Light };
+
+    void apply(Scheme scheme);
+
     QPalette desktopPalette_;
 };
 

@@ -4,6 +4,10 @@
 #include "platform/picture.h"
 
 #include <QBuffer>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -81,13 +85,40 @@ TEST(Keyboard, FollowsTheKeysThatHurryAnAnimation)
     EXPECT_FALSE(isDown(Key::Tab));
 }
 
-TEST(Appearance, FollowsTheSchemeAndGoesBackToTheDesktopsPalette)
+/// A session bus of the test's own.
+class Bus : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        ASSERT_TRUE(daemon_.waitForReadyRead());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", daemon_.readLine().trimmed());
+    }
+
+    void TearDown() override
+    {
+        daemon_.terminate();
+        daemon_.waitForFinished();
+    }
+
+private:
+    QProcess daemon_;
+};
+
+TEST_F(Bus, TheAppearanceFollowsThePortalAndGoesBackToTheDesktopsPalette)
 {
-    platform::Appearance appearance;
-    appearance.apply(platform::Appearance::Scheme::Dark);
-    EXPECT_TRUE(platform::isDarkAppearance());
-    appearance.apply(platform::Appearance::Scheme::NoPreference);
-    EXPECT_FALSE(platform::isDarkAppearance());
+    const platform::Appearance appearance;
+    const auto announce = [](uint scheme) {
+        QDBusConnection::sessionBus().send(QDBusMessage::createSignal("/org/freedesktop/portal/desktop",
+                                                                      "org.freedesktop.portal.Settings",
+                                                                      "SettingChanged")
+                                           << "org.freedesktop.appearance"
+                                           << "color-scheme" << QVariant::fromValue(QDBusVariant(scheme)));
+    };
+    announce(1);
+    EXPECT_TRUE(QTest::qWaitFor(platform::isDarkAppearance));
+    announce(0);
+    EXPECT_TRUE(QTest::qWaitFor(std::not_fn(platform::isDarkAppearance)));
 }
 
 TEST(Opener, StartsAProgramWithoutAShell)
