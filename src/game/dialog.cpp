@@ -77,9 +77,6 @@ bool Dialogue::Event_CancelClosing(bool)
 
 void Dialogue::keyPressEvent(QKeyEvent* event)
 {
-    // A key still held from the game, or from the last dialog, is no answer to this one.
-    if (event->isAutoRepeat())
-        return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         defaut_->click();
     else if (event->key() == Qt::Key_Escape && annuler_)

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSet>
 
 namespace platform {
@@ -38,13 +39,21 @@ private:
         return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
             follow(static_cast<const QKeyEvent&>(*event));
         else if (event->type() == QEvent::ApplicationDeactivate)
             down_.clear(); // The releases will go to another program.
-        return false;
+        return event->type() == QEvent::KeyPress && receiver->isWindowType() &&
+               wasHeldBefore(receiver, static_cast<const QKeyEvent&>(*event));
+    }
+
+    bool wasHeldBefore(QObject* window, const QKeyEvent& press)
+    {
+        if (!press.isAutoRepeat())
+            pressedIn_ = window;
+        return pressedIn_ != window;
     }
 
     void follow(const QKeyEvent& event)
@@ -57,6 +66,7 @@ private:
     }
 
     QSet<int> down_;
+    QPointer<QObject> pressedIn_;
 };
 
 const Keyboard* replacement = nullptr;

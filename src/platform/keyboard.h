@@ -13,6 +13,8 @@ public:
 };
 
 /// Starts following the keys that the system cannot be asked about. Needs the application object.
+/// From then on a key only repeats in the window where it went down: one that is still held from the game
+/// neither answers a dialog nor types over a name.
 void watchKeyboard();
 /// Null brings the real keyboard back.
 void setKeyboard(const Keyboard* keyboard);

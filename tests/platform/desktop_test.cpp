@@ -7,9 +7,11 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 using platform::Failure;
 using testing::ElementsAre;
@@ -83,6 +85,23 @@ TEST(Keyboard, FollowsTheKeysThatHurryAnAnimation)
     QEvent leaving(QEvent::ApplicationDeactivate);
     QCoreApplication::sendEvent(qApp, &leaving);
     EXPECT_FALSE(isDown(Key::Tab));
+}
+
+TEST(Keyboard, AHeldKeyOnlyRepeatsInTheWindowWhereItWentDown)
+{
+    platform::watchKeyboard();
+    QLineEdit first;
+    QLineEdit second;
+    const auto press = [](QLineEdit& field, bool repeated) {
+        field.show();
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_A, {}, "a", repeated);
+        QCoreApplication::sendEvent(field.windowHandle(), &event);
+    };
+    press(first, false);
+    press(first, true);
+    press(second, true);
+    EXPECT_EQ(first.text(), "aa");
+    EXPECT_EQ(second.text(), "");
 }
 
 /// A session bus of the test's own.
