@@ -117,7 +117,6 @@ FileItem MyDialogLoad(const FileItem& depart, const QString& invite)
 {
     QFileDialog choix(Porteuse());
     choix.setFileMode(QFileDialog::ExistingFile);
-    choix.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
     return Choisir(choix, depart, invite);
 }
 
