@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace Fncts {
 namespace {
@@ -32,6 +33,8 @@ void Montrer(QDialog& dialogue, Fenetre* parent = nullptr)
     const Occupe occupe;
     const QScopedValueRollback ouvert(DrapDiagBox, true);
     const Feuille feuille(parent);
+    // The menu's own shortcut does not reach past a modal window.
+    const QShortcut quitterRefuse(Qt::CTRL | Qt::Key_Q, &dialogue, [] { BeepNbT(); });
     dialogue.setWindowModality(feuille.Posee() ? Qt::WindowModal : Qt::ApplicationModal);
     platform::eventLoop().runModal(dialogue);
 }
