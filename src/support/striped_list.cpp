@@ -3,6 +3,7 @@
 #include "platform/appearance.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -74,4 +75,10 @@ void Liste::paintEvent(QPaintEvent* event)
         peintre.fillRect(0, y, viewport()->width(), hauteurDeLigne_, FondDeLigne(ligne++, palette()));
     peintre.end();
     QTreeWidget::paintEvent(event);
+}
+
+void Liste::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mouseDoubleClickEvent(event);
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     int hauteurDeLigne_;
 };
