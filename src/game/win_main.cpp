@@ -204,10 +204,11 @@ void WinMain::JouerEffet(const platform::SoundPtr& son) const
         PlayT(son);
 }
 
-void App::EnableMenuBoutons() const
+void App::EnableMenuBoutons()
 {
     const bool peutFermer = DrapMenu || winMain().activite.PlatEnCours;
     winScores().BoutonReset->setEnabled(DrapMenu);
     winScores().BoutonFermer->setEnabled(peutFermer);
     winControle().BoutonFermer->setEnabled(peutFermer);
+    Event_MenuBarSelected(); // For a menu that is open just now.
 }

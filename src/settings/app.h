@@ -98,7 +98,7 @@ public:
     void FichierLancePlxCrt_Action();
 
     // game/
-    void EnableMenuBoutons() const;
+    void EnableMenuBoutons();
 
 private:
     bool eventFilter(QObject* objet, QEvent* event) override;
