@@ -37,8 +37,10 @@ QPoint PlaceDuPlateau(const QRect& memorise, const QRect& ecran)
 {
     if (EstUtilisable(memorise, {}, ecran))
         return memorise.topLeft();
-    return ecran.topLeft() + QPoint(std::max(0, (ecran.width() - memorise.width()) / 2),
-                                    std::max(kPlusHaut, (ecran.height() - memorise.height()) / 2));
+    const QSize marge = (ecran.size() - memorise.size()).expandedTo({0, 0});
+    // On the lowest screens the last row of cards matters more than the room above.
+    const int haut = std::min(std::max(kPlusHaut, marge.height() / 2), marge.height());
+    return ecran.topLeft() + QPoint(marge.width() / 2, haut);
 }
 
 QRect PlaceDuControle(const QRect& ecran)
