@@ -33,7 +33,7 @@ FileItem ElementDe(const QDropEvent& event)
 void AccepterSansDeplacer(QDropEvent& event)
 {
     event.setDropAction(Qt::CopyAction);
-    event.accept();
+    event.setAccepted(event.dropAction() == Qt::CopyAction);
 }
 
 } // namespace
