@@ -132,10 +132,7 @@ void WinControle::Retirer(int ligne)
 
 void WinControle::ListBoxCartes_DoublePressed(const QTreeWidgetItem& ligne)
 {
-    Activite& activite = winMain().activite;
-    const bool jouable = activite.InitDistrib && !activite.DrapPaused;
-    activite.Triche |= jouable;
-    winMain().InverserCarte(jouable ? std::optional(CaseDe(ligne)) : std::nullopt);
+    winMain().Tricher(CaseDe(ligne));
 }
 
 void WinControle::BoutonFermer_Pressed()

@@ -64,16 +64,24 @@ void WinMain::ToucheAppuyee(const QKeyEvent& touche)
     case Qt::Key_Backtab:
         return;
     default:
-        const std::optional<Case> c = CaseDeLaTouche(touche.text());
-        InverserCarte(c && !activite.DrapPaused && !plateau[*c].CaseVide ? c : std::nullopt);
+        InverserCarte(SiJouable(CaseDeLaTouche(touche.text())));
     }
+}
+
+std::optional<Case> WinMain::SiJouable(std::optional<Case> c) const
+{
+    return c && activite.AccepteLesCartes() && !plateau[*c].CaseVide ? c : std::nullopt;
 }
 
 std::optional<Case> WinMain::CarteSous(QPoint point) const
 {
-    const std::optional<Case> c = Case::Sous(point);
-    const bool jouable = c && activite.InitDistrib && !activite.DrapPaused && !plateau[*c].CaseVide;
-    return jouable && tapis.EstSurLaCarte(point) ? c : std::nullopt;
+    return tapis.EstSurLaCarte(point) ? SiJouable(Case::Sous(point)) : std::nullopt;
+}
+
+void WinMain::Tricher(Case c)
+{
+    activite.Triche |= activite.AccepteLesCartes();
+    InverserCarte(activite.AccepteLesCartes() ? std::optional(c) : std::nullopt);
 }
 
 void WinMain::BasculerTouches()

@@ -19,6 +19,8 @@ class WinScores;
 
 /// What is going on just now.
 struct Activite {
+    bool AccepteLesCartes() const { return InitDistrib && !DrapPaused; }
+
     /// A deck is being loaded or dealt.
     bool PlatEnCours = false;
     /// The board is dealt, and cards can be turned.
@@ -70,6 +72,8 @@ public:
     void Titrer(const QString& suite);
     void Rafraichir();
     void Event_KeyDown(const QKeyEvent& touche);
+    /// Turns a card that was picked by its name, in the control palette.
+    void Tricher(Case c);
     void BasculerPause();
     void BasculerTouches();
     /// Draws every card that is not turned, with its key if keys are shown.
@@ -114,6 +118,7 @@ private:
     void PreparerAQuitter();
     void TimerQuit_Action();
     void ToucheAppuyee(const QKeyEvent& touche);
+    std::optional<Case> SiJouable(std::optional<Case> c) const;
     void ModePause(bool enPause);
     void ArreterRetournement();
 
