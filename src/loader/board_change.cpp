@@ -41,7 +41,9 @@ void WinMain::DebChgtPlateau()
     // Here and not in the loader: a flip that ended before the loader's first step would still open its
     // notes.
     ArreterRetournement();
-    ModePause(false);
+    // Not through ModePause, which would set the old game ticking again.
+    activite.DrapPaused = false;
+    CanvPlat->update();
     horloge.OublierAttentes();
     CanvPlat->SelMouseCurs(Qt::ArrowCursor);
     winControle().ListBoxCartes->clear();
