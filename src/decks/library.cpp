@@ -201,7 +201,7 @@ bool App::CreerSelPlxSupp()
 void App::ChargerAutreJeu(const FileItem& dossier)
 {
     WinChargJeuCarte question(NomAffiche(dossier), Txt_VousPouvezDepl());
-    if (!question.ShowModal())
+    if (!question.ShowModal() || !Verifier(dossier, NomAffiche(dossier)))
         return;
     winMain().options.NbCartes = question.NbCartes();
     const QStringList& noms = FichSmJeu.Lignes();

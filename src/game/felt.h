@@ -13,6 +13,7 @@ public:
 
     /// Bares the board, with a new background.
     void Etendre(const QImage& fond);
+    void Debarrasser() { Etendre(Fond); }
     void AfficherLogo(bool visible);
 
     /// Puts the background back in a cell.

@@ -94,6 +94,7 @@ void Chargement::ViderLePlateau()
 {
     fenetre_.FinPartie(false);
     fenetre_.plateau = {};
+    fenetre_.tapis.Debarrasser();
     donne_ = {.Dossier = dossier_,
               .NomJeu = nomJeu_,
               .NbCartes = fenetre_.options.NbCartes,
