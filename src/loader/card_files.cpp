@@ -52,10 +52,12 @@ QString NomDeCarte(const FileItem& fichier)
 
 Verdict Examiner(const FileItem& entree)
 {
-    if (!PasNil_Existe_Alias(entree))
+    if (entree.isAlias() && !PasNil_Existe_Alias(entree))
         return Verdict::AliasPerdu;
     if (!entree.isVisible())
         return Verdict::Invisible;
+    if (!entree.exists()) // Listed, but its name is not UTF-8.
+        return Verdict::MauvaisNom;
     if (GenreDe(entree) == Genre::Inconnu)
         return Verdict::MauvaisType;
     return EstUnNomDeCarte(NomDeCarte(entree)) ? Verdict::Carte : Verdict::MauvaisNom;
