@@ -62,6 +62,7 @@ public:
     {
         QTextOption coupure;
         coupure.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        coupure.setTabStopDistance(police.pixelSize()); // Qt's own is as wide as the card.
         lignes_.setTextOption(coupure);
         lignes_.beginLayout();
         while (!texte.isEmpty()) {
@@ -106,12 +107,12 @@ CarteTexte CarteTexte::Lire(QString texte)
 
     CarteTexte carte;
     carte.couleur = PrendreCouleur(options).value_or(carte.couleur);
-    const bool avecTitre = !PrendreMot(options, "§n");
+    carte.avecTitre = !PrendreMot(options, "§n");
     carte.centree = PrendreMot(options, "ch");
     if (const qint64 taille = Entier(options); taille >= kPlusPetiteTaille && taille <= kPlusGrandeTaille)
         carte.taille = static_cast<int>(taille);
 
-    if (avecTitre && !texte.startsWith(u'\n'))
+    if (carte.avecTitre && !texte.startsWith(u'\n'))
         carte.titre = PrendreLigne(texte);
     carte.corps = texte;
     return carte;
@@ -123,8 +124,7 @@ QImage FaireCtext(const CarteTexte& carte, int tailleParDefaut, int echelle)
     const int interligne = QFontMetrics(platform::systemFont(taille)).height();
     const Paragraphe titre(carte.titre, platform::systemFont(taille, true), interligne);
     const Paragraphe corps(carte.corps, platform::systemFont(taille), interligne);
-    const int sousLeTitre =
-        titre.Hauteur() + (titre.Hauteur() > 0 && corps.Hauteur() > 0 ? interligne / 3 : 0);
+    const int sousLeTitre = titre.Hauteur() + (carte.avecTitre && corps.Hauteur() > 0 ? interligne / 3 : 0);
     const int y = PremiereLigneDeBase(sousLeTitre + corps.Hauteur(), interligne, carte.centree);
 
     QImage face = GetPctDeSetImg(CarteBlanche(), echelle);

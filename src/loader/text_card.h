@@ -13,7 +13,8 @@ struct CarteTexte {
     std::optional<int> taille;
     QColor couleur = Qt::black;
     bool centree = false;
-    /// Empty when the first line is not to stand out.
+    /// The first line stands out.
+    bool avecTitre = true;
     QString titre;
     QString corps;
 };
