@@ -2,7 +2,7 @@
 
 #include "scores/score_table.h"
 
-/// Where a table is kept: in the data folder, or where an alias there leads.
+/// Where a table is kept, in the data folder. It may be an alias.
 FileItem FichierDeLaTable(const TableScores& table);
 
 /// The scores in `fichier`, or none. A file that cannot be used is reported and set aside, never deleted.

@@ -150,7 +150,7 @@ void WinScores::CacherSiProvisoire()
 void WinScores::BoutonFermer_Pressed()
 {
     if (ToucheOption())
-        RevealEltFinder(FichierDeLaTable(winMain().scores));
+        RevealEltFinder(FichierDeLaTable(winMain().scores).resolved());
     else
         Afficher(false);
 }
