@@ -1,11 +1,13 @@
 #include "app/update_check.h"
 #include "app/win_infos.h"
+#include "companions/win_controle.h"
 #include "companions/win_copy_rg_paire.h"
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
 #include "platform/opener.h"
 #include "prefs_window/win_prefs.h"
+#include "scores/win_scores.h"
 #include "settings/app.h"
 #include "support/alerts.h"
 #include "support/colon_paths.h"
@@ -74,12 +76,42 @@ void OuvrirDossierDesDonnees()
 
 } // namespace
 
+void App::OptionsPause_Action()
+{
+    winMain().BasculerPause();
+}
+
+void App::OptionsVoirTouches_Action()
+{
+    winMain().BasculerTouches();
+}
+
+void App::OptionsAnimations_Action()
+{
+    winMain().options.Animations = !winMain().options.Animations;
+}
+
+void App::OptionsSon_Action()
+{
+    winMain().options.SonOn = !winMain().options.SonOn;
+}
+
 void App::OptSmNbC_Action(int index)
 {
     if (!VerifierJeuCourant())
         return;
     winMain().options.NbCartes = kNombresDeCartes.at(index);
     winMain().DebChgtPlateau();
+}
+
+void App::FenetreControle_Action()
+{
+    winControle().Afficher(!winControle().Cochee);
+}
+
+void App::FenetreScores_Action()
+{
+    winScores().Afficher(!winScores().Cochee);
 }
 
 void App::ApplePrefs_Action()

@@ -8,8 +8,6 @@
 #include "support/text.h"
 #include "texts/localisation.h"
 
-#include <QApplication>
-
 using namespace Localisation;
 using Fncts::DrapMenu;
 
@@ -20,9 +18,14 @@ bool PreferencesOuvertes()
     return DrapMenu && !app().VerrouPref[Verrou::Tout];
 }
 
-void Basculer(bool& option)
+/// Text is only edited in modal dialogs, whose fields take these keys by themselves. The item just names
+/// them, which leaves Ctrl+A to the animation on the board.
+void Rappeler(QMenu* menu, const QString& nom, const QString& texte, const QString& touches)
 {
-    option = !option;
+    QAction* article =
+        menu->addAction(texte + u'\t' + QKeySequence(touches).toString(QKeySequence::NativeText));
+    article->setObjectName(nom);
+    article->setEnabled(false);
 }
 
 } // namespace
@@ -47,100 +50,92 @@ void MenuBar1::CreerFichier()
     QMenu* menu = Menu("FichMenu", Menu_Fichier());
     Ajouter(menu, {"FichierNouvellePartie",
                    Menu_FichierNouvellePartie(),
-                   [] { app().FichierNouvellePartie_Action(); },
+                   &App::FichierNouvellePartie_Action,
                    {"Ctrl+N"}});
     QMenu* jeux = SousMenu(menu, "FichierChargerJeu", Menu_FichierChargerJeu());
     jeux->setStyleSheet("QMenu { menu-scrollable: 1 }");
     connect(jeux, &QMenu::aboutToShow, [this, jeux] { RemplirJeux(jeux); });
     Ajouter(menu, {"FichierChargerAutreJeu",
                    Menu_FichierChargerAutreJeu(),
-                   [] { app().FichierChargerAutreJeu_Action(); },
+                   &App::FichierChargerAutreJeu_Action,
                    {"Ctrl+O"}});
-    Ajouter(menu, {"FichierChoixGrp", Menu_FichierChoixGrp(), [] { app().FichChoixGrp(); }, {"Ctrl+J"}});
+    Ajouter(menu, {"FichierChoixGrp", Menu_FichierChoixGrp(), &App::FichierChoixGrp_Action, {"Ctrl+J"}});
     menu->addSeparator();
-    Ajouter(menu, {"FichierChoiPlxSupp", Menu_FichierChoiPlxSupp(), [] { app().CreerSelPlxSupp(); }});
-    Ajouter(menu, {"FichierTeleChargerJeu", Menu_FichierTeleChargerJeu(),
-                   [] { app().FichierTeleChargerJeu_Action(); }});
+    Ajouter(menu, {"FichierChoiPlxSupp", Menu_FichierChoiPlxSupp(), &App::FichierChoiPlxSupp_Action});
+    Ajouter(menu,
+            {"FichierTeleChargerJeu", Menu_FichierTeleChargerJeu(), &App::FichierTeleChargerJeu_Action});
     Ajouter(menu, {.nom = "FichierImportJeuCour",
                    .texte = Menu_FichierImportJeuCour(),
-                   .action = [] { app().FichierImportJeuCour_Action(); },
+                   .action = &App::FichierImportJeuCour_Action,
                    .active = [] { return DrapMenu && app().DpJeuOkAimp; }});
-    Ajouter(menu, {"FichierLancePlxCrt", Menu_FichLaPlxCrt(), [] { app().FichierLancePlxCrt_Action(); }});
+    Ajouter(menu, {"FichierLancePlxCrt", Menu_FichLaPlxCrt(), &App::FichierLancePlxCrt_Action});
     menu->addSeparator();
-    Ajouter(menu, {"FichierQuitter", "Quit", [] { app().Quitter(); }, {"Ctrl+Q"}, [] { return true; }});
+    Ajouter(menu, {"FichierQuitter", "Quit", &App::Quitter, {"Ctrl+Q"}, [] { return true; }});
 }
 
 void MenuBar1::CreerEdition()
 {
     QMenu* menu = Menu("EditMenu", Menu_Edit());
-    AjouterEdition(menu, "EditUndo", "&Undo", "Ctrl+Z", "undo");
+    Rappeler(menu, "EditUndo", "&Undo", "Ctrl+Z");
     menu->addSeparator();
-    AjouterEdition(menu, "EditCut", Menu_EditCut(), "Ctrl+X", "cut");
-    AjouterEdition(menu, "EditCopy", Menu_EditCopy(), "Ctrl+C", "copy");
-    AjouterEdition(menu, "EditPaste", Menu_EditPaste(), "Ctrl+V", "paste");
-    AjouterEdition(menu, "EditClear", Menu_EditClear(), {}, "clear");
-    AjouterEdition(menu, "EditSelectAll", Menu_EditSelectAll(), "Ctrl+A", "selectAll");
+    Rappeler(menu, "EditCut", Menu_EditCut(), "Ctrl+X");
+    Rappeler(menu, "EditCopy", Menu_EditCopy(), "Ctrl+C");
+    Rappeler(menu, "EditPaste", Menu_EditPaste(), "Ctrl+V");
+    Rappeler(menu, "EditClear", Menu_EditClear(), {});
+    Rappeler(menu, "EditSelectAll", Menu_EditSelectAll(), "Ctrl+A");
     menu->addSeparator();
-    Ajouter(menu, {"ApplePrefs",
-                   Menu_Preferences(),
-                   [] { app().ApplePrefs_Action(); },
-                   {"Ctrl+,"},
-                   PreferencesOuvertes});
+    Ajouter(menu,
+            {"ApplePrefs", Menu_Preferences(), &App::ApplePrefs_Action, {"Ctrl+,"}, PreferencesOuvertes});
 }
 
 void MenuBar1::CreerOptions()
 {
     QMenu* menu = Menu("OptionsMenu", Menu_Options());
-    const auto bascule = [&](const QString& nom, const QString& texte, const QString& touches,
-                             std::function<void()> action, Question cochee) {
+    const auto bascule = [&](const QString& nom, const QString& texte, const QString& touches, Action action,
+                             Question cochee) {
         Ajouter(menu, {nom, texte, std::move(action), touches, {}, std::move(cochee)});
     };
-    bascule(
-        "OptionsPause", Menu_OptionsPause(), "Ctrl+P", [] { winMain().BasculerPause(); },
-        [] { return winMain().activite.DrapPaused; });
-    bascule(
-        "OptionsVoirTouches", Menu_OptionsVoirTouches(), "Ctrl+K", [] { winMain().BasculerTouches(); },
-        [] { return winMain().options.VoirTouches; });
-    bascule(
-        "OptionsAnimations", Menu_OptionsAnimations(), "Ctrl+A",
-        [] { Basculer(winMain().options.Animations); }, [] { return winMain().options.Animations; });
-    bascule(
-        "OptionsSon", Menu_OptionsSon(), "Ctrl+S", [] { Basculer(winMain().options.SonOn); },
-        [] { return winMain().options.SonOn; });
+    bascule("OptionsPause", Menu_OptionsPause(), "Ctrl+P", &App::OptionsPause_Action,
+            [] { return winMain().activite.DrapPaused; });
+    bascule("OptionsVoirTouches", Menu_OptionsVoirTouches(), "Ctrl+K", &App::OptionsVoirTouches_Action,
+            [] { return winMain().options.VoirTouches; });
+    bascule("OptionsAnimations", Menu_OptionsAnimations(), "Ctrl+A", &App::OptionsAnimations_Action,
+            [] { return winMain().options.Animations; });
+    bascule("OptionsSon", Menu_OptionsSon(), "Ctrl+S", &App::OptionsSon_Action,
+            [] { return winMain().options.SonOn; });
     menu->addSeparator();
 
     QMenu* nombres = SousMenu(menu, "OptionsNbCartes", Menu_OptionsDistribuer());
     for (int index = 0; index < std::ssize(kNombresDeCartes); ++index)
         Ajouter(nombres, {.nom = "OptSmNbC" + QString::number(index),
                           .texte = TextesDesNombres().at(index),
-                          .action = [index] { app().OptSmNbC_Action(index); },
+                          .action = [index](App& application) { application.OptSmNbC_Action(index); },
                           .cochee = [index] { return RangDuNombre(winMain().options.NbCartes) == index; }});
     menu->addSeparator();
 
     // The palettes can be shown and hidden during a board change too.
-    const auto palette = [&](const QString& nom, const QString& texte, const QString& touches, auto fenetre) {
-        Ajouter(menu, {nom, texte, [fenetre] { fenetre().Afficher(!fenetre().Cochee); }, touches,
+    const auto palette = [&](const QString& nom, const QString& texte, const QString& touches,
+                             const Action& action, auto fenetre) {
+        Ajouter(menu, {nom, texte, action, touches,
                        [fenetre] { return fenetre().BoutonFermer->isEnabled() && !Fncts::DrapDiagBox; },
                        [fenetre] { return fenetre().Cochee; }});
     };
-    palette("FenetreControle", Menu_OptionsControle(), "Ctrl+1", winControle);
-    palette("FenetreScores", Menu_OptionsScores(), "Ctrl+2", winScores);
+    palette("FenetreControle", Menu_OptionsControle(), "Ctrl+1", &App::FenetreControle_Action, winControle);
+    palette("FenetreScores", Menu_OptionsScores(), "Ctrl+2", &App::FenetreScores_Action, winScores);
 }
 
 void MenuBar1::CreerAide()
 {
     QMenu* menu = Menu("AideMenu", Menu_Aide());
-    Ajouter(menu, {"AideAide", Menu_AideAide(), [] { app().AideAide_Action(); }, {"Ctrl+?"}});
-    Ajouter(menu, {"AidePerso", Menu_AidePerso(), [] { app().AidePerso_Action(); }});
-    Ajouter(
-        menu,
-        {"AideVerrPref", Menu_AideVerrPref(), [] { app().AideVerrPref_Action(); }, {}, PreferencesOuvertes});
+    Ajouter(menu, {"AideAide", Menu_AideAide(), &App::AideAide_Action, {"Ctrl+?"}});
+    Ajouter(menu, {"AidePerso", Menu_AidePerso(), &App::AidePerso_Action});
+    Ajouter(menu, {"AideVerrPref", Menu_AideVerrPref(), &App::AideVerrPref_Action, {}, PreferencesOuvertes});
     menu->addSeparator();
-    Ajouter(menu, {"AppleAPropos", Menu_AppleApropos1(), [] { app().AppleAPropos_Action(); }});
-    QAction* jeu = Ajouter(menu, {"AppleAPropJeu", {}, [] { app().AppleAPropJeu_Action(); }, {"Ctrl+I"}});
+    Ajouter(menu, {"AppleAPropos", Menu_AppleApropos1(), &App::AppleAPropos_Action});
+    QAction* jeu = Ajouter(menu, {"AppleAPropJeu", {}, &App::AppleAPropJeu_Action, {"Ctrl+I"}});
     regles_.emplace_back([jeu] { jeu->setText(Fncts::MenuLabEt(app().TexteAPropJeu)); });
     menu->addSeparator();
-    Ajouter(menu, {"AppleVMaJ", Menu_AppleVMaJ(), [] { app().AppleVMaJ_Action(); }});
+    Ajouter(menu, {"AppleVMaJ", Menu_AppleVMaJ(), &App::AppleVMaJ_Action});
 }
 
 QMenu* MenuBar1::Menu(const QString& nom, const QString& titre)
@@ -176,24 +171,9 @@ QAction* MenuBar1::Ajouter(QMenu* menu, Commande commande)
     // Asked again, since the game goes on while a menu is open.
     connect(article, &QAction::triggered, [commande] {
         if (commande.active())
-            platform::guarded(commande.action);
+            platform::guarded([&] { commande.action(app()); });
     });
     return article;
-}
-
-/// An item that the focused text control carries out. The control takes the keys by itself; they are only
-/// written here, which leaves Ctrl+A to the animation on the board.
-void MenuBar1::AjouterEdition(QMenu* menu, const QString& nom, const QString& texte, const QString& touches,
-                              const char* slot)
-{
-    Ajouter(menu, {.nom = nom,
-                   .texte = texte + u'\t' + QKeySequence(touches).toString(QKeySequence::NativeText),
-                   .action = [slot] { QMetaObject::invokeMethod(QApplication::focusWidget(), slot); },
-                   .active =
-                       [] {
-                           const QWidget* controle = QApplication::focusWidget();
-                           return controle && controle->inherits("QLineEdit");
-                       }});
 }
 
 void MenuBar1::RemplirJeux(QMenu* menu)

@@ -12,12 +12,13 @@ public:
     void Actualiser();
 
 private:
+    using Action = std::function<void(App&)>;
     using Question = std::function<bool()>;
 
     struct Commande {
         QString nom;
         QString texte;
-        std::function<void()> action;
+        Action action;
         QKeySequence raccourci{};
         /// Without one, the item is enabled while the program is idle.
         Question active{};
@@ -33,8 +34,6 @@ private:
     QMenu* Menu(const QString& nom, const QString& titre);
     QMenu* SousMenu(QMenu* menu, const QString& nom, const QString& titre);
     QAction* Ajouter(QMenu* menu, Commande commande);
-    void AjouterEdition(QMenu* menu, const QString& nom, const QString& texte, const QString& touches,
-                        const char* slot);
     void RemplirJeux(QMenu* menu);
 
     /// Each brings one item up to date.

@@ -37,7 +37,7 @@ constexpr int kTailleDeLaLegende = 14;
 constexpr int kFondSombre = 127;
 } // namespace Progression
 
-void Remplir(QPainter& peintre, const QRectF& cadre, qreal rayon, QRgb couleur)
+void Colorier(QPainter& peintre, const QRectF& cadre, qreal rayon, QRgb couleur)
 {
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::NoPen);
@@ -54,7 +54,7 @@ void Centrer(QPainter& peintre, const QRect& cadre, const QString& texte, const 
 
 void Afficher(QPainter& peintre, const Panneau& panneau, const QString& texte)
 {
-    Remplir(peintre, panneau.cadre, panneau.rayon, panneau.fond);
+    Colorier(peintre, panneau.cadre, panneau.rayon, panneau.fond);
     Centrer(peintre, panneau.cadre, texte, platform::systemFont(panneau.taille), panneau.encre);
 }
 
@@ -123,7 +123,7 @@ void Tapis::AfficherProgressBar(int pourcentage, const QString& legende)
 
     QRectF barre = kBarre;
     barre.setWidth(barre.width() * pourcentage / 100);
-    Remplir(peintre, barre, 1, kCouleur);
+    Colorier(peintre, barre, 1, kCouleur);
     Centrer(peintre, kCadre, QString::number(pourcentage) + u'%', platform::systemFont(kTailleDuNombre, true),
             Qt::white);
     Centrer(peintre, kLegende, legende, platform::systemFont(kTailleDeLaLegende, true),
@@ -191,5 +191,5 @@ void AfficherPause(QPainter& peintre, const QString& texte)
 
 void AffCanvDrag(QPainter& peintre)
 {
-    Remplir(peintre, kPlateau, kRayonDuVoile, kVoileDuDepot);
+    Colorier(peintre, kPlateau, kRayonDuVoile, kVoileDuDepot);
 }

@@ -40,15 +40,6 @@ bool Refuser(const QString& raison, const QString& suite)
     return false;
 }
 
-/// Two of the locks also impose a value.
-void AppliquerVerrous(Reglages& reglages)
-{
-    if (reglages.VerrouPref[Verrou::Notes])
-        reglages.AffWinPaire = AffichageNotes::Toujours;
-    if (reglages.VerrouPref[Verrou::CollectionIntegree])
-        reglages.IgnrGrpDef = true;
-}
-
 } // namespace
 
 WinMain& winMain()
@@ -106,9 +97,8 @@ bool WinMain::Preparer()
     if (!DefDossAppDataPref())
         return Refuser("Error ! Please contact the authors.", "Impossible to create the Preferences folder.");
     DrapPrefs = app().PrefsCharger();
-    AppliquerVerrous(app());
-    if (RangDuNombre(options.NbCartes) < 0)
-        options.NbCartes = kNombresDeCartes.front();
+    app().AppliquerVerrous();
+    options.NbCartes = NombrePermis(options.NbCartes);
     app().DefVolSon();
     return app().ChargerMenuJeu(false);
 }

@@ -142,9 +142,10 @@ bool Chargement::ValiderLesFichiers()
     }
     FinirLaBarre(Txt_ValidationFichiers());
 
-    const bool complet = TabNomCartes.size() == kNbCases;
+    NbReconnus = static_cast<int>(TabNomCartes.size());
+    const bool complet = NbReconnus == kNbCases;
     if (!complet && jusquAuBout)
-        Avertir(Remplir(Txt_ErreurNbCartes(), {QString::number(TabNomCartes.size())}));
+        Avertir(Remplir(Txt_ErreurNbCartes(), {QString::number(NbReconnus)}));
     return complet;
 }
 
@@ -167,22 +168,22 @@ bool Chargement::FormerLesPaires()
         Avertir(Reproche(*seule));
         return false;
     }
-    TabNomCartes = std::get<std::vector<FileItem>>(paires);
+    TabPaires = std::get<std::vector<FileItem>>(paires);
     const QString comptes =
         Remplir(Txt_FichReconnus(),
-                {QString::number(NbFichiers), QString::number(kNbCases), QString::number(donne_.NbCartes)});
+                {QString::number(NbFichiers), QString::number(NbReconnus), QString::number(donne_.NbCartes)});
     Poster({.ThrNo = Operation::Infos, .ThrPt1 = Txt_JeuDeCarte() + nomJeu_ + u'\n' + comptes});
     return true;
 }
 
 void Chargement::PreparerLesCartes()
 {
-    TabNomCartes.resize(donne_.NbCartes);
+    TabPaires.resize(donne_.NbCartes);
     Progresser(0, Txt_PreparationCartes());
     int rang = 0;
     for (const Case c : CasesDeLaDonne(donne_.NbCartes)) {
         ProgresserParfois(++rang, donne_.NbCartes, Txt_PreparationCartes());
-        const QString texte = Preparer(fenetre_.plateau[c], hasard_.takeFrom(TabNomCartes));
+        const QString texte = Preparer(fenetre_.plateau[c], hasard_.takeFrom(TabPaires));
         Poster({.ThrNo = Operation::AjouterLigne, .ThrPn1 = c.Numero(), .ThrPt1 = texte});
     }
     FinirLaBarre(Txt_PreparationCartes());

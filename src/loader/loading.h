@@ -42,9 +42,11 @@ private:
     const QString nomJeu_;
     const int echelle_;
     platform::Random hasard_;
-    /// The valid card files; once they are checked, pair by pair.
+    /// The valid card files, and the same pair by pair.
     std::vector<FileItem> TabNomCartes;
+    std::vector<FileItem> TabPaires;
     int NbFichiers = 0;
+    int NbReconnus = 0;
     /// Shift was seen held, which reverses the face-up option for this deal.
     bool majuscule_ = false;
     bool mauvaiseTaille_ = false;

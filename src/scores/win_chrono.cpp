@@ -19,8 +19,7 @@ constexpr QRgb kFond = 0xc2c2c2;
 WinChrono::WinChrono()
     : Palette("WinChrono", Localisation::Chrono_Title()),
       StaticTextChrono(new Etiquette({this, "StaticTextChrono", {85, 7, 55, 14}}, {}, {11, true})),
-      TimerChrono([this] { AfficherTemps(winMain().horloge.TpsChrono()); }),
-      TimerPose([this] { Event_Moved(); })
+      TimerChrono([this] { TimerChrono_Action(); }), TimerPose([this] { Event_Moved(); })
 {
     setFixedSize(kTaille);
     QPalette couleurs = palette();
@@ -34,10 +33,18 @@ WinChrono::WinChrono()
     QCheckBox* CheckBoxTicTac = CaseACocher({this, "CheckBoxTicTac", {145, 4, 20, 20}}, {});
     SurPapier(*CheckBoxTicTac);
     CheckBoxTicTac->setChecked(winMain().options.TicTacOn);
-    connect(CheckBoxTicTac, &QCheckBox::toggled, [](bool cochee) {
-        winMain().options.TicTacOn = cochee;
-        winMain().AccorderChrono();
-    });
+    connect(CheckBoxTicTac, &QCheckBox::toggled, this, &WinChrono::CheckBoxTicTac_ValueChanged);
+}
+
+void WinChrono::CheckBoxTicTac_ValueChanged(bool cochee)
+{
+    winMain().options.TicTacOn = cochee;
+    winMain().AccorderChrono();
+}
+
+void WinChrono::TimerChrono_Action()
+{
+    AfficherTemps(winMain().horloge.TpsChrono());
 }
 
 /// It stays, since no menu item could bring it back.

@@ -22,6 +22,8 @@ public:
     void RemettreAZero();
 
 private:
+    void CheckBoxTicTac_ValueChanged(bool cochee);
+    void TimerChrono_Action();
     void Congedier() override;
     void moveEvent(QMoveEvent* event) override;
     void Event_Moved();

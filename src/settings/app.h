@@ -44,7 +44,13 @@ public:
     void Quitter();
     VerifMaJ& MiseAJour() { return *miseAJour_; }
 
+    void OptionsPause_Action();
+    void OptionsVoirTouches_Action();
+    void OptionsAnimations_Action();
+    void OptionsSon_Action();
     void OptSmNbC_Action(int index);
+    void FenetreControle_Action();
+    void FenetreScores_Action();
     void ApplePrefs_Action();
     void AideVerrPref_Action();
     void AideAide_Action();
@@ -93,6 +99,8 @@ public:
     void FichierNouvellePartie_Action();
     void FichSmJeu_Action(int index);
     void FichierChargerAutreJeu_Action();
+    void FichierChoixGrp_Action() { FichChoixGrp(); }
+    void FichierChoiPlxSupp_Action() { CreerSelPlxSupp(); }
     void FichierImportJeuCour_Action();
     void FichierTeleChargerJeu_Action();
     void FichierLancePlxCrt_Action();

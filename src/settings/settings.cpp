@@ -10,8 +10,21 @@ int RangDuNombre(int nombre)
     return trouve == kNombresDeCartes.end() ? -1 : static_cast<int>(trouve - kNombresDeCartes.begin());
 }
 
+int NombrePermis(int nombre)
+{
+    return RangDuNombre(nombre) < 0 ? kNombresDeCartes.front() : nombre;
+}
+
 QStringList TextesDesNombres()
 {
     using namespace Localisation;
     return {Menu_12Cartes(), Menu_16Cartes(), Menu_24Cartes(), Menu_32Cartes()};
+}
+
+void Reglages::AppliquerVerrous()
+{
+    if (VerrouPref[Verrou::Notes])
+        AffWinPaire = AffichageNotes::Toujours;
+    if (VerrouPref[Verrou::CollectionIntegree])
+        IgnrGrpDef = true;
 }

@@ -13,6 +13,8 @@
 inline constexpr std::array kNombresDeCartes{12, 16, 24, 32};
 /// The position of `nombre` in `kNombresDeCartes`, or -1.
 int RangDuNombre(int nombre);
+/// `nombre` if it is one of them, and otherwise the first.
+int NombrePermis(int nombre);
 /// "12 cards" and so on, in the same order.
 QStringList TextesDesNombres();
 
@@ -89,6 +91,9 @@ struct Options {
 
 /// The stored settings that are not about play.
 struct Reglages {
+    /// Two of the locks also impose a value.
+    void AppliquerVerrous();
+
     QDateTime DateDerLaunch;
     bool AutoCheckUpdt = false;
     Verrous VerrouPref;
