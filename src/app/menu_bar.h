@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class App;
+
 /// The menus. They hold no state: what is enabled and ticked is read from the program when it is needed.
 class MenuBar1 : public QMenuBar {
 public:

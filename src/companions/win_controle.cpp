@@ -1,5 +1,6 @@
 #include "companions/win_controle.h"
 
+#include "game/placement.h"
 #include "game/win_main.h"
 #include "platform/failure.h"
 #include "settings/app.h"
@@ -85,8 +86,7 @@ void WinControle::AppliquerLargeurs()
 {
     const QScopedValueRollback reglage(enReglage_, true);
     const int place = ListBoxCartes->width();
-    const auto nombre = static_cast<double>(Fncts::Entier(largeurs_));
-    const double largeur = largeurs_.section(u',', 0, 0).endsWith(u'%') ? nombre * place / 100 : nombre;
+    const double largeur = PremiereLargeur(largeurs_, place);
     // The divider must stay within the player's reach.
     ListBoxCartes->setColumnWidth(Nom, qRound(std::min<double>(largeur, place - 3 * kPlusPetiteColonne)));
 }

@@ -1,5 +1,7 @@
 #include "game/placement.h"
 
+#include "support/text.h"
+
 #include "game/board.h"
 
 namespace {
@@ -52,6 +54,12 @@ QRect PlaceDuControle(const QRect& ecran)
 QRect PlaceDesScores(const QRect& ecran, QSize taille)
 {
     return {ecran.topLeft() + QPoint(kMargePalette, kPlusHaut), taille};
+}
+
+double PremiereLargeur(const QString& largeurs, int place)
+{
+    const auto nombre = static_cast<double>(Fncts::Entier(largeurs));
+    return largeurs.section(u',', 0, 0).endsWith(u'%') ? nombre * place / 100 : nombre;
 }
 
 QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran)

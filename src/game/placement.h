@@ -14,6 +14,9 @@ QPoint PlaceDuPlateau(const QRect& memorise, const QRect& ecran);
 QRect PlaceDuControle(const QRect& ecran);
 QRect PlaceDesScores(const QRect& ecran, QSize taille);
 
+/// The first of stored column widths such as "60%,*,0,0,0", in a list `place` points wide.
+double PremiereLargeur(const QString& largeurs, int place);
+
 /// Centred on `parent`, a little below its top, and not over the screen's sides.
 QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran);
 

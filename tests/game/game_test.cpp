@@ -26,6 +26,7 @@ TEST(Placement, WindowsStayOnTheScreen)
     EXPECT_EQ(PlaceDuPlateau({608, 68, 832, 600}, kScreen), QPoint(608, 68));
     for (const QPoint bad : {QPoint(609, 68), {0, 67}, {-1, 100}, {0, 301}})
         EXPECT_EQ(PlaceDuPlateau({bad, QSize(832, 600)}, kScreen), QPoint(304, 150));
+    EXPECT_EQ(PlaceDuPlateau({-1, -1, 832, 620}, {0, 0, 892, 660}), QPoint(30, 40));
     EXPECT_EQ(PlaceDuDialogue({402, 178}, {100, 50, 1001, 600}, kScreen), QPoint(399, 80));
     EXPECT_EQ(PlaceDuDialogue({402, 178}, {-600, 50, 800, 600}, kScreen).x(), 0);
     EXPECT_EQ(PlaceDuDialogue({402, 178}, {1300, 50, 800, 600}, kScreen).x(), 1038);

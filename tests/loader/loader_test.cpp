@@ -7,6 +7,8 @@
 #include "support/media.h"
 #include "support/text.h"
 
+#include <fstream>
+
 using namespace Localisation;
 using Fncts::Remplir;
 using testing::ElementsAre;
@@ -167,6 +169,9 @@ TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
          true},
         {[&](auto cards) { home.file(cards + "<b>.doc"); }, {"<b>.doc\n" + Txt_ErreurTypeCarte()}, true},
         {[&](auto cards) { home.file(cards + "Z.txt"); }, {Txt_ErreurNomCarte()}, true},
+        {[&](auto cards) { std::ofstream(home.at(cards).path().toStdString() + "/Latin\xe9-1.txt"); },
+         {Txt_ErreurNomCarte()},
+         true},
         {[&](auto cards) { home.pipe(replace(cards, "P00-1.wav")); }, {}, true},
         {[&](auto cards) { home.file(replace(cards, "P00-1.mp3"), "junk"); }, {}, true},
         {[&](auto cards) { home.file(cards + "P00-1.txt", QByteArray("\xffword ").repeated(200000)); },
@@ -197,6 +202,17 @@ TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
     }
     findAllPairs();
     EXPECT_EQ(dialog(), "WinEnregistr");
+}
+
+TEST_F(Loader, ABackgroundThatCannotBeDecodedLeavesNoCardOfTheLastDeal)
+{
+    start({});
+    const QRect cell = pairsLeft().at(0).first.Cadre();
+    const QImage dealt = board().copy(cell);
+    home.file("Deck/Fond.png", "junk");
+    load(home.textDeck("Deck"));
+    answer(Btn_Ok());
+    EXPECT_NE(board().copy(cell), dealt);
 }
 
 TEST_F(Loader, CancellingFailsTheLoadUnlessAllTheCardsWereSeen)
