@@ -227,7 +227,10 @@ void Program::pick(const FileItem& item)
 {
     auto* chooser = qobject_cast<QFileDialog*>(loop.modal());
     ASSERT_TRUE(chooser);
-    control<QLineEdit>("fileNameEdit").setText(item.path());
+    auto& field = control<QLineEdit>("fileNameEdit");
+    // Unless the field has the focus, the chooser would cut the path down to its last name.
+    field.blockSignals(true);
+    field.setText(item.path());
     loop.act([=] { item ? static_cast<QDialog*>(chooser)->accept() : chooser->reject(); });
     settle();
 }
