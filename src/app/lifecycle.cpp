@@ -4,9 +4,9 @@
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "platform/failure.h"
-#include "platform/picture.h"
 #include "settings/app.h"
 #include "support/alerts.h"
+#include "support/media.h"
 #include "texts/localisation.h"
 
 #include <QApplication>
@@ -47,8 +47,9 @@ App::~App()
 void App::Event_Opening()
 {
     const bool ouverte = platform::guarded([this] {
-        FontScores = platform::firstInstalledFont(kPolicesDesScores);
         EcrFdpi = std::clamp(qRound(qApp->devicePixelRatio()), 1, platform::Picture::kLargestScale);
+        Fncts::PlxFondDef().prepare(EcrFdpi);
+        FontScores = platform::firstInstalledFont(kPolicesDesScores);
         menus_ = new MenuBar1;
         fenetre_ = std::make_unique<WinMain>(menus_);
         fenetre_->Event_Opening();

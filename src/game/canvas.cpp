@@ -56,10 +56,10 @@ void Canevas::Rafraichir(const QRegion& modifie)
     repaint(elargi);
 }
 
-void Canevas::paintEvent(QPaintEvent*)
+void Canevas::paintEvent(QPaintEvent* event)
 {
     QPainter peintre(this);
-    fenetre_.tapis.Peindre(peintre);
+    fenetre_.tapis.Peindre(peintre, event->rect());
     if (fenetre_.activite.DrapPaused)
         AfficherPause(peintre, Localisation::Txt_Pause());
     if (CanvDrag)

@@ -39,10 +39,12 @@ constexpr int kFondSombre = 127;
 
 void Colorier(QPainter& peintre, const QRectF& cadre, qreal rayon, QRgb couleur)
 {
+    peintre.save();
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(QColor::fromRgba(couleur));
     peintre.drawRoundedRect(cadre, rayon, rayon);
+    peintre.restore();
 }
 
 void Centrer(QPainter& peintre, const QRect& cadre, const QString& texte, const QFont& police, QColor encre)
@@ -52,10 +54,11 @@ void Centrer(QPainter& peintre, const QRect& cadre, const QString& texte, const 
     peintre.drawText(cadre, Qt::AlignCenter | Qt::TextSingleLine, texte);
 }
 
-void Afficher(QPainter& peintre, const Panneau& panneau, const QString& texte)
+void Afficher(QPainter& peintre, const Panneau& panneau, const QString& texte, QPoint origine = {})
 {
-    Colorier(peintre, panneau.cadre, panneau.rayon, panneau.fond);
-    Centrer(peintre, panneau.cadre, texte, platform::systemFont(panneau.taille), panneau.encre);
+    const QRect cadre = panneau.cadre.translated(origine);
+    Colorier(peintre, cadre, panneau.rayon, panneau.fond);
+    Centrer(peintre, cadre, texte, platform::systemFont(panneau.taille), panneau.encre);
 }
 
 } // namespace
@@ -69,37 +72,31 @@ Tapis::Tapis(int echelle) : echelle_(echelle), MasqClic(platform::blankImage(kTa
 void Tapis::Etendre(const QImage& fond)
 {
     Fond = fond;
-    TampFdImg = fond;
+    poses_ = {};
     avecLogo_ = false;
     modifie_ = kPlateau;
 }
 
 void Tapis::AfficherLogo(bool visible)
 {
-    // Erasing a logo that is not there would erase the cards in its place.
-    if (std::exchange(avecLogo_, visible))
-        Restaurer(kLogo);
-    if (visible)
-        Dessiner(kLogo, Fncts::GetPctDeSetImg(Fncts::IconApp_128(), echelle_));
+    avecLogo_ = visible;
+    modifie_ += kLogo;
 }
 
 void Tapis::Effacer(Case c)
 {
-    Restaurer(c.Cadre());
+    Poser(c, {});
 }
 
 void Tapis::Poser(Case c, const QImage& carte, int hauteur)
 {
-    Effacer(c);
-    const int marge = (kTailleCarte.height() - hauteur) / 2;
-    Dessiner(c.Cadre().adjusted(0, marge, 0, -marge), carte);
+    poses_.at(c.Numero()) = {carte, hauteur, {}};
+    modifie_ += c.Cadre();
 }
 
 void Tapis::AfficherLaTouche(Case c, const QString& touche)
 {
-    QPainter peintre(&TampFdImg);
-    peintre.translate(c.Coin());
-    Afficher(peintre, kTouche, touche);
+    poses_.at(c.Numero()).touche = touche;
     modifie_ += c.Cadre();
 }
 
@@ -143,27 +140,27 @@ bool Tapis::EstSurLaCarte(QPoint point) const
     return c && MasqClic.pixelColor((point - c->Coin()) * echelle_) == QColor(Qt::white);
 }
 
-void Tapis::Peindre(QPainter& peintre) const
+void Tapis::Peindre(QPainter& peintre, const QRect& zone) const
 {
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    peintre.drawImage(kPlateau, TampFdImg);
+    peintre.drawImage(kPlateau, Fond);
+    for (const Case c : kCases)
+        if (c.Cadre().intersects(zone))
+            Peindre(peintre, c);
+    if (avecLogo_)
+        peintre.drawImage(kLogo, Fncts::GetPctDeSetImg(Fncts::IconApp_128(), echelle_));
     for (const QPoint coin : enVol_)
         peintre.drawImage(coin, CarteVerso);
     peintre.drawImage(Progression::kBoite, BarBoxProgress);
 }
 
-void Tapis::Restaurer(const QRect& cadre)
+void Tapis::Peindre(QPainter& peintre, Case c) const
 {
-    QPainter(&TampFdImg).drawImage(cadre, Fond, QRect(cadre.topLeft() * echelle_, cadre.size() * echelle_));
-    modifie_ += cadre;
-}
-
-void Tapis::Dessiner(const QRect& cadre, const QImage& image)
-{
-    QPainter peintre(&TampFdImg);
-    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    peintre.drawImage(cadre, image);
-    modifie_ += cadre;
+    const auto& [carte, hauteur, touche] = poses_.at(c.Numero());
+    const int marge = (kTailleCarte.height() - hauteur) / 2;
+    peintre.drawImage(c.Cadre().adjusted(0, marge, 0, -marge), carte);
+    if (!touche.isEmpty())
+        Afficher(peintre, kTouche, touche, c.Coin());
 }
 
 int GetLuminance(const QImage& image)

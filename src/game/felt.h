@@ -6,7 +6,7 @@
 
 class QPainter;
 
-/// The pictures from which the board is painted. The workers draw here, and the window only shows it.
+/// What lies on the board. The workers lay things here, and the window only shows it.
 class Tapis {
 public:
     explicit Tapis(int echelle);
@@ -16,7 +16,7 @@ public:
     void Debarrasser() { Etendre(Fond); }
     void AfficherLogo(bool visible);
 
-    /// Puts the background back in a cell.
+    /// Bares a cell.
     void Effacer(Case c);
     /// Shows `carte` alone in a cell, squashed about its middle line to `hauteur` points.
     void Poser(Case c, const QImage& carte, int hauteur = kTailleCarte.height());
@@ -32,19 +32,23 @@ public:
     /// Whether `point` is on the face of the card in its cell, rather than on the frame or beside it.
     bool EstSurLaCarte(QPoint point) const;
 
-    void Peindre(QPainter& peintre) const;
+    void Peindre(QPainter& peintre, const QRect& zone) const;
     /// What has changed since the last call.
     QRegion PrendreModifie() { return std::exchange(modifie_, {}); }
 
     QImage CarteVerso;
 
 private:
-    void Restaurer(const QRect& cadre);
-    void Dessiner(const QRect& cadre, const QImage& image);
+    struct Pose {
+        QImage carte;
+        int hauteur = 0;
+        QString touche;
+    };
+    void Peindre(QPainter& peintre, Case c) const;
 
     int echelle_;
     QImage Fond;
-    QImage TampFdImg;
+    std::array<Pose, kNbCases> poses_;
     QImage MasqClic;
     QImage BarBoxProgress;
     QList<QPoint> enVol_;

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-/// `image`, which may be null, stretched over white. `taille` is in points.
-QImage SurBlanc(const QImage& image, QSize taille, int echelle);
+/// An opaque background of the board's size: white where `image` is transparent or null.
+QImage EnFond(const QImage& image, int echelle);
 
 /// `image` as a card: on white, in the frame, and cut to shape.
 QImage Encadrer(const QImage& image, int echelle);

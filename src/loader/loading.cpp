@@ -112,7 +112,7 @@ void Chargement::PreparerLeDecor()
     const bool fondBlanc = KbAsyncShCutKey() && ToucheOption();
     const QImage fond =
         fondBlanc ? QImage() : ImageDuDecor("Fond", kTaillePlateau, PlxFondDef(), Txt_TailleImgFond());
-    tapis.Etendre(SurBlanc(fond, kTaillePlateau, echelle_));
+    tapis.Etendre(EnFond(fond, echelle_));
     Poster({.ThrNo = Operation::Logo});
 }
 

@@ -21,7 +21,7 @@ void WinMain::FinWMopen(bool demanderLeJeu)
 void WinMain::DemanderPremierJeu()
 {
     Titrer(Txt_Attente());
-    tapis.Etendre(SurBlanc(GetPctDeSetImg(PlxFondDef(), app().EcrFdpi), kTaillePlateau, app().EcrFdpi));
+    tapis.Etendre(EnFond(GetPctDeSetImg(PlxFondDef(), app().EcrFdpi), app().EcrFdpi));
     MontrerLeTapis();
     AinitProg = true;
 

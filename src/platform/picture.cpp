@@ -18,12 +18,39 @@ constexpr int kOpaque = 255;
 /// The JPEG decoder can skip to a half, a quarter or an eighth of the size.
 constexpr int kLargestReduction = 8;
 
-bool holdsBitmap(QImageReader& reader)
+struct Signature {
+    const char* start;
+    const char* format;
+};
+constexpr std::array<Signature, 7> kSignatures{{{"\x89PNG", "png"},
+                                                {"\xff\xd8", "jpeg"},
+                                                {"GIF8", "gif"},
+                                                {"BM", "bmp"},
+                                                {"II", "tiff"},
+                                                {"MM", "tiff"},
+                                                {"RIFF", "webp"}}};
+
+/// Left to find the format by itself, Qt would load every picture plugin that is installed.
+bool recogniseBitmap(QImageReader& reader)
 {
-    static const QByteArrayList kFormats{"png", "jpeg", "gif", "bmp", "tiff", "webp"};
-    reader.setDecideFormatFromContent(true);
+    for (const auto& [start, format] : kSignatures)
+        if (reader.device()->peek(qstrlen(start)) == start)
+            reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
-    return kFormats.contains(reader.format());
+    return !reader.format().isEmpty();
+}
+
+QImage inDrawingFormat(const QImage& image)
+{
+    return image.convertedTo(image.hasAlphaChannel() ? kDrawingFormat : QImage::Format_RGB32);
+}
+
+QImage decodeForm(const QString& name, int scale)
+{
+    QImage image = inDrawingFormat(QImage(":/pictures/" + name + (scale == 1 ? ".png" : "@2x.png"), "png"));
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 /// Asks for the smallest cheap decoding that is still larger than what will be shown.
@@ -44,16 +71,13 @@ QSize uprightSize(const QImageReader& reader)
 
 } // namespace
 
-const QImage& Picture::form(int scale) const
+const std::shared_future<QImage>& Picture::decoding(int scale, std::launch when) const
 {
     scale = std::clamp(scale, 1, kLargestScale);
-    QImage& image = forms_.at(scale - 1);
-    if (image.isNull()) {
-        image.load(":/pictures/" + name_ + (scale == 1 ? ".png" : "@2x.png"));
-        image.convertTo(kDrawingFormat);
-        image.setDevicePixelRatio(scale);
-    }
-    return image;
+    std::shared_future<QImage>& form = forms_.at(scale - 1);
+    if (!form.valid())
+        form = std::async(when, decodeForm, name_, scale);
+    return form;
 }
 
 QIcon Picture::icon() const
@@ -95,11 +119,11 @@ LoadedImage loadImage(const FileItem& file, QSize pixels)
     if (!file.isRegularFile() || !device.open(QIODevice::ReadOnly))
         throw Failure(file.path() + ": cannot be opened");
     QImageReader reader(&device);
-    if (!holdsBitmap(reader))
+    if (!recogniseBitmap(reader))
         throw Failure(file.path() + ": not a picture");
     const QSize originalSize = uprightSize(reader);
     reduce(reader, pixels);
-    QImage image = reader.read().convertedTo(kDrawingFormat);
+    QImage image = inDrawingFormat(reader.read());
     if (image.isNull())
         throw Failure(file.path() + ": " + reader.errorString());
     return {image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), originalSize};
@@ -109,8 +133,9 @@ QImage decodeImage(const QByteArray& data)
 {
     QBuffer buffer;
     buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return holdsBitmap(reader) ? reader.read() : QImage();
+    return recogniseBitmap(reader) ? reader.read() : QImage();
 }
 
 } // namespace platform

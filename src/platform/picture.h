@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <array>
+#include <future>
 
 namespace platform {
 
@@ -17,12 +18,16 @@ public:
     explicit Picture(QString name) : name_(std::move(name)) {}
 
     /// The form with `scale` pixels to a point, or the nearest one.
-    const QImage& form(int scale) const;
+    const QImage& form(int scale) const { return decoding(scale, std::launch::deferred).get(); }
+    /// Decodes a form in the background, for it will soon be asked for.
+    void prepare(int scale) const { decoding(scale, std::launch::async); }
     QIcon icon() const;
 
 private:
+    const std::shared_future<QImage>& decoding(int scale, std::launch when) const;
+
     QString name_;
-    mutable std::array<QImage, kLargestScale> forms_;
+    mutable std::array<std::shared_future<QImage>, kLargestScale> forms_;
 };
 
 /// A transparent picture of `size` points, which a painter draws on in points.
