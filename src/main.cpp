@@ -1,6 +1,7 @@
 #include "platform/appearance.h"
 #include "platform/event_loop.h"
 #include "platform/keyboard.h"
+#include "platform/style.h"
 #include "settings/app.h"
 #include "support/media.h"
 #include "texts/localisation.h"
@@ -17,8 +18,7 @@ int main(int, char** argv)
     QApplication::setDesktopFileName("org.pairlume.Pairlume");
     QApplication::setWindowIcon(Fncts::IconApp_48().icon());
     QApplication::setQuitOnLastWindowClosed(false);
-    // The windows have fixed layouts, which only one style is known to fit.
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new platform::Style);
     Localisation::TraduireToolkit();
     platform::watchKeyboard();
     const platform::Appearance appearance;

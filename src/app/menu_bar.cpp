@@ -53,7 +53,6 @@ void MenuBar1::CreerFichier()
                    &App::FichierNouvellePartie_Action,
                    {"Ctrl+N"}});
     QMenu* jeux = SousMenu(menu, "FichierChargerJeu", Menu_FichierChargerJeu());
-    jeux->setStyleSheet("QMenu { menu-scrollable: 1 }");
     connect(jeux, &QMenu::aboutToShow, [this, jeux] { RemplirJeux(jeux); });
     Ajouter(menu, {"FichierChargerAutreJeu",
                    Menu_FichierChargerAutreJeu(),
@@ -184,8 +183,9 @@ void MenuBar1::RemplirJeux(QMenu* menu)
         const QString& nom = jeux.Lignes()[index];
         QAction* article = menu->addAction(Fncts::MenuLabEt(nom));
         article->setSeparator(nom.isEmpty());
-        article->setCheckable(true);
-        article->setChecked(index == jeux.Cochee());
+        // The others would each show an empty box, as if several could be ticked.
+        article->setCheckable(index == jeux.Cochee());
+        article->setChecked(true);
         connect(article, &QAction::triggered, this, [index] {
             if (DrapMenu)
                 platform::guarded([index] { app().FichSmJeu_Action(index); });

@@ -48,7 +48,9 @@ QImage inDrawingFormat(const QImage& image)
 
 QImage decodeForm(const QString& name, int scale)
 {
-    QImage image = inDrawingFormat(QImage(":/pictures/" + name + (scale == 1 ? ".png" : "@2x.png"), "png"));
+    QImageReader reader(":/pictures/" + name + (scale == 1 ? ".png" : "@2x.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = inDrawingFormat(reader.read());
     image.setDevicePixelRatio(scale);
     return image;
 }
