@@ -1,4 +1,5 @@
 #include "platform/appearance.h"
+#include "platform/desktop.h"
 #include "platform/event_loop.h"
 #include "platform/keyboard.h"
 #include "platform/style.h"
@@ -10,6 +11,7 @@
 
 int main(int, char** argv)
 {
+    std::jthread fonts = platform::prepareFonts();
     // The program has no command line, so the toolkit sees none either.
     int argc = 1;
     const QApplication toolkit(argc, argv);
@@ -22,6 +24,7 @@ int main(int, char** argv)
     Localisation::TraduireToolkit();
     platform::watchKeyboard();
     const platform::Appearance appearance;
+    fonts.join();
 
     App application;
     platform::eventLoop().schedule({}, [&] { application.Event_Opening(); });

@@ -67,7 +67,8 @@ void Chargement::ThreadChgPlateau_Run()
 
 bool Chargement::Charger()
 {
-    Dormir(Durees::kDebutDeTravail);
+    if (AinitProg) // At start there is no window yet that would have to settle.
+        Dormir(Durees::kDebutDeTravail);
     GuetterMajuscule();
     while (fenetre_.activite.InvEnCours)
         Dormir(Durees::kAttenteDuRetournement);

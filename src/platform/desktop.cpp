@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include <fontconfig/fontconfig.h>
+
 namespace platform {
 
 QString clipboardText()
@@ -21,6 +23,11 @@ void setClipboardText(const QString& text)
 QRect mainScreen()
 {
     return QGuiApplication::primaryScreen()->geometry();
+}
+
+std::jthread prepareFonts()
+{
+    return std::jthread(FcInit);
 }
 
 QFont systemFont(int points, bool bold)

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <thread>
+
 namespace platform {
 
 QString clipboardText();
@@ -11,6 +13,9 @@ void setClipboardText(const QString& text);
 
 /// The whole of the main screen, in points.
 QRect mainScreen();
+
+/// Reads the system's list of fonts in the background, which is best done while the toolkit starts.
+std::jthread prepareFonts();
 
 /// The interface font at a size in points, one point being one logical pixel.
 QFont systemFont(int points, bool bold = false);

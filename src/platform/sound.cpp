@@ -3,6 +3,8 @@
 #include "platform/audio/decoder.h"
 #include "platform/audio/speakers.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <utility>
 
@@ -44,6 +46,12 @@ Sound::~Sound()
 SoundPtr Sound::open(const QString& path)
 {
     return holdsSound(path) ? SoundPtr(new Sound(path, kFullVolume)) : nullptr;
+}
+
+SoundPtr Sound::builtIn(const QString& name)
+{
+    const QString path = ":/sounds/" + name + ".wav";
+    return QFile::exists(path) ? SoundPtr(new Sound(path, kFullVolume)) : nullptr;
 }
 
 SoundPtr Sound::clone() const

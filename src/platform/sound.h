@@ -17,6 +17,9 @@ public:
     /// Null when `path` (a file or a Qt resource) holds no sound that can be played.
     static std::shared_ptr<Sound> open(const QString& path);
 
+    /// A sound compiled into the program, which is not read until it plays.
+    static std::shared_ptr<Sound> builtIn(const QString& name);
+
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
     ~Sound();

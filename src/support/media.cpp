@@ -20,7 +20,7 @@ constexpr platform::Ticks kPenalite{120};
 #define PAIRLUME_SON(nom)                                                                                    \
     const platform::SoundPtr& nom()                                                                          \
     {                                                                                                        \
-        static const platform::SoundPtr son = platform::Sound::open(":/sounds/" #nom ".wav");                \
+        static const platform::SoundPtr son = platform::Sound::builtIn(#nom);                                \
         return son;                                                                                          \
     }
 PAIRLUME_IMAGES(PAIRLUME_IMAGE)
