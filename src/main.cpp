@@ -19,6 +19,7 @@ int main(int, char** argv)
     QApplication::setApplicationVersion(App::Version);
     QApplication::setDesktopFileName("org.pairlume.Pairlume");
     QApplication::setWindowIcon(Fncts::IconApp_48().icon());
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new platform::Style);
     Localisation::TraduireToolkit();

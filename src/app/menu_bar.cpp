@@ -32,7 +32,6 @@ void Rappeler(QMenu* menu, const QString& nom, const QString& texte, const QStri
 
 MenuBar1::MenuBar1()
 {
-    setNativeMenuBar(false);
     CreerFichier();
     CreerEdition();
     CreerOptions();

@@ -36,10 +36,10 @@ void AnnoncerEchec(const QString& explication)
 VerifMaJ::VerifMaJ()
     : adresse(AdresseDuSite(kFichierDeVersion)),
       URLCnctVerMaJ(
-          [this](const QByteArray& corps) { Retenir(NettoiBadEncod(corps), false); },
-          [this](int numero, const QString& message) {
-              Retenir(PurgeTexte(QString::number(numero) + u' ' + message, {.sansFinsDeLigne = true}), true);
-          }),
+          {[this](const QByteArray& corps) { Retenir(NettoiBadEncod(corps), false); },
+           [this](int numero, const QString& message) {
+               Retenir(PurgeTexte(QString::number(numero) + u' ' + message, {.sansFinsDeLigne = true}), true);
+           }}),
       TimerVerMaJ([this] { TimerVerMaJ_Action(); })
 {
 }

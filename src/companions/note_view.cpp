@@ -6,8 +6,6 @@
 #include "support/controls.h"
 #include "support/text.h"
 
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QStringDecoder>
 
 namespace {
@@ -26,27 +24,6 @@ QByteArray LireDansLeJeu(const FileItem& fichier, const FileItem& jeu, qint64 li
         platform::succeeds([&] { contenu = fichier.read(limite); });
     return contenu;
 }
-
-class PagesPdf : public QPdfView {
-public:
-    PagesPdf() : QPdfView(nullptr), document_(nullptr)
-    {
-        setPageMode(PageMode::MultiPage);
-        setZoomMode(ZoomMode::FitToWidth);
-        setDocument(&document_);
-    }
-
-    // A document that closes calls its view, which must not be half destroyed by then.
-    ~PagesPdf() override { setDocument(nullptr); }
-
-    bool Ouvrir(const FileItem& fichier)
-    {
-        return document_.load(fichier.path()) == QPdfDocument::Error::None;
-    }
-
-private:
-    QPdfDocument document_;
-};
 
 } // namespace
 
@@ -108,10 +85,4 @@ void VueDeNote::Suivre(const QUrl& lien)
 QString TexteDeLaNote(const FileItem& fichier, const FileItem& jeu)
 {
     return Fncts::UnifierFinsDeLigne(Fncts::NettoiBadEncod(LireDansLeJeu(fichier, jeu, kPlusGrandTexte)));
-}
-
-QWidget* VueDePdf(const FileItem& fichier)
-{
-    auto vue = std::make_unique<PagesPdf>();
-    return fichier.isRegularFile() && vue->Ouvrir(fichier) ? vue.release() : nullptr;
 }

@@ -25,6 +25,3 @@ private:
 
 /// The text of a deck's file; empty when it is missing, cannot be read, or lies outside the deck.
 QString TexteDeLaNote(const FileItem& fichier, const FileItem& jeu);
-
-/// A view of a PDF file's pages; null when the file is not one.
-QWidget* VueDePdf(const FileItem& fichier);

@@ -5,6 +5,7 @@
 #include "game/placement.h"
 #include "game/win_main.h"
 #include "platform/desktop.h"
+#include "platform/pdf_view.h"
 #include "settings/app.h"
 #include "support/colon_paths.h"
 #include "support/text.h"
@@ -23,7 +24,7 @@ constexpr QSize kCase{265, 20};
 QWidget* CreerVue(const Place& place, const FileItem& fichier, const FileItem& jeu, Police police)
 {
     const QString extension = fichier.name().section(u'.', -1).toLower();
-    if (QWidget* pdf = extension == "pdf" ? VueDePdf(fichier) : nullptr) {
+    if (QWidget* pdf = extension == "pdf" ? platform::createPdfView(fichier) : nullptr) {
         Installer(*pdf, place);
         return pdf;
     }

@@ -1,75 +1,34 @@
 #include "platform/https_client.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "platform/plugin.h"
 
 namespace platform {
 
-HttpsClient::HttpsClient(ReplyHandler onReply, ErrorHandler onError)
-    : onReply_(std::move(onReply)), onError_(std::move(onError)),
-      timeout_([this] { fail(QNetworkReply::TimeoutError, "The request timed out"); })
+HttpsClient::HttpsClient(Handlers handlers)
+    : handlers_(std::move(handlers)), timeout_([this] { fail(kTimedOut, "The request timed out"); })
 {
-}
-
-HttpsClient::~HttpsClient()
-{
-    abandon();
 }
 
 void HttpsClient::get(const QUrl& url, Duration timeout)
 {
-    abandon();
-    if (!network_)
-        network_ = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    body_.clear();
-    reply_ = network_->get(request);
-    reply_->setReadBufferSize(kLargestBody);
-    QObject::connect(reply_, &QNetworkReply::readyRead, network_.get(), [this] { receive(); });
-    QObject::connect(reply_, &QNetworkReply::finished, network_.get(), [this] { finish(); });
+    if (!connection_)
+        connection_.reset(plugin<decltype(pairlume_https)>("pairlume_https")(
+            {std::bind_front(&HttpsClient::succeed, this), std::bind_front(&HttpsClient::fail, this)}));
+    connection_->get(url);
     timeout_.startOnce(timeout);
 }
 
-void HttpsClient::receive()
+void HttpsClient::succeed(const QByteArray& body)
 {
-    body_ += reply_->read(kLargestBody - body_.size());
-    if (body_.size() == kLargestBody)
-        succeed();
-}
-
-void HttpsClient::finish()
-{
-    // Errors from ContentAccessDenied upwards only restate the server's status.
-    const QNetworkReply::NetworkError error = reply_->error();
-    if (error == QNetworkReply::NoError ||
-        (error >= QNetworkReply::ContentAccessDenied &&
-         reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()))
-        succeed();
-    else
-        fail(error, reply_->errorString());
-}
-
-void HttpsClient::succeed()
-{
-    abandon();
-    onReply_(body_);
+    timeout_.stop();
+    handlers_.onReply(body);
 }
 
 void HttpsClient::fail(int number, const QString& message)
 {
-    abandon();
-    onError_(number, message);
-}
-
-void HttpsClient::abandon()
-{
     timeout_.stop();
-    if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
-        reply->disconnect(network_.get());
-        reply->abort();
-        reply->deleteLater();
-    }
+    connection_->abandon();
+    handlers_.onError(number, message);
 }
 
 } // namespace platform
