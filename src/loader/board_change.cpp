@@ -2,6 +2,7 @@
 #include "game/canvas.h"
 #include "game/win_main.h"
 #include "loader/loading.h"
+#include "platform/desktop.h"
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
 #include "settings/app.h"
@@ -68,6 +69,7 @@ void WinMain::FinChgtPlateau(bool charge, const QString& nomJeu)
     tapis.AfficherLogo(false);
     tapis.CacherProgressBar();
     Rafraichir();
+    platform::releaseFreeMemory(); // What the decoding of the pictures took.
     if (charge) {
         winScores().ChangerDeTable(NomDeLaTable(donne));
         winControle().ListBoxCartes->scrollToTop();

@@ -7,6 +7,7 @@
 #include <QSysInfo>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 namespace platform {
 
@@ -45,6 +46,11 @@ QString firstInstalledFont(const QStringList& families)
         if (installed.contains(family, Qt::CaseInsensitive))
             return family;
     return {};
+}
+
+void releaseFreeMemory()
+{
+    malloc_trim(0);
 }
 
 QString systemDescription()

@@ -23,6 +23,9 @@ QFont systemFont(int points, bool bold = false);
 /// The first of `families` that is installed, or nothing.
 QString firstInstalledFont(const QStringList& families);
 
+/// Gives freed memory back to the system, which the C library would otherwise keep.
+void releaseFreeMemory();
+
 /// Such as "Linux x86_64 64-bit".
 QString systemDescription();
 /// The toolkit's name, directly followed by its version.
