@@ -24,10 +24,10 @@ int main(int, char** argv)
     QApplication::setStyle(new platform::Style);
     Localisation::TraduireToolkit();
     platform::watchKeyboard();
-    const platform::Appearance appearance;
-    fonts.join();
 
     App application;
+    const platform::Appearance appearance;
+    fonts.join();
     platform::eventLoop().schedule({}, [&] { application.Event_Opening(); });
     return QApplication::exec();
 }

@@ -33,6 +33,8 @@ App& app()
 App::App() : TexteAPropJeu(Localisation::Apropos2_Title()), miseAJour_(std::make_unique<VerifMaJ>())
 {
     instance = this;
+    EcrFdpi = std::clamp(qRound(qApp->devicePixelRatio()), 1, platform::Picture::kLargestScale);
+    Fncts::PlxFondDef().prepare(EcrFdpi);
     qApp->installEventFilter(this);
     platform::setFailureReporter([](const QString& quoi) { Fncts::Alerte(Fncts::TexteAlerte(quoi)); });
 }
@@ -47,8 +49,6 @@ App::~App()
 void App::Event_Opening()
 {
     const bool ouverte = platform::guarded([this] {
-        EcrFdpi = std::clamp(qRound(qApp->devicePixelRatio()), 1, platform::Picture::kLargestScale);
-        Fncts::PlxFondDef().prepare(EcrFdpi);
         FontScores = platform::firstInstalledFont(kPolicesDesScores);
         menus_ = new MenuBar1;
         fenetre_ = std::make_unique<WinMain>(menus_);
