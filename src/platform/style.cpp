@@ -75,6 +75,8 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
 int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                      QStyleHintReturn* data) const
 {
+    if (hint == SH_EtchDisabledText) // It blurs on a dark ground.
+        return 0;
     return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
 }
 
