@@ -6,6 +6,7 @@
 #include "support/controls.h"
 #include "support/text.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace {
@@ -23,6 +24,19 @@ QByteArray LireDansLeJeu(const FileItem& fichier, const FileItem& jeu, qint64 li
     if (jeu.holds(fichier))
         platform::succeeds([&] { contenu = fichier.read(limite); });
     return contenu;
+}
+
+/// As much of a page as can be laid out. The pictures written within it cost little, and do not count.
+QString Abreger(const QString& page)
+{
+    static const QRegularExpression kImageIncluse(R"(src=["']data:[^"'<>]*+)");
+    qsizetype limite = kPlusGrandTexte;
+    for (const QRegularExpressionMatch& image : kImageIncluse.globalMatch(page)) {
+        if (image.capturedStart() >= limite)
+            break;
+        limite += image.capturedLength();
+    }
+    return page.left(limite);
 }
 
 } // namespace
@@ -52,7 +66,7 @@ void VueDeNote::AfficherPage(const FileItem& page, const FileItem& jeu)
     const QByteArray octets = LireDansLeJeu(page, jeu, kPlusGrandFichier);
     QStringDecoder decodeur(QStringDecoder::encodingForHtml(octets).value_or(QStringDecoder::Utf8));
     document()->setDefaultStyleSheet("a { color: blue }");
-    setHtml(decodeur(octets));
+    setHtml(Abreger(decodeur(octets)));
 }
 
 QVariant VueDeNote::loadResource(int genre, const QUrl& adresse)

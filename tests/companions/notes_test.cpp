@@ -94,6 +94,17 @@ TEST_F(Notes, APageReachesNothingOutsideItsDeck)
     EXPECT_THAT(opened, ElementsAre("https://example.org/", "mailto:a@example.org"));
 }
 
+TEST_F(Notes, AnEndlessPageIsCutShortButNotItsOwnPictures)
+{
+    const QColor colour(1, 200, 1);
+    const QByteArray picture = contentOf(home.picture("large.bmp", {400, 400}, colour)).toBase64();
+    start({deckWithNotes(".html", "<img src='data:image/bmp;base64," + picture + "'>" +
+                                      QByteArray("<p>word").repeated(500000))});
+    findPair();
+    EXPECT_TRUE(shows(view(), colour));
+    EXPECT_THAT(view().document()->blockCount(), testing::AllOf(testing::Gt(1000), testing::Lt(50000)));
+}
+
 TEST_F(Notes, APdfIsShownInTheWindow)
 {
     start({deckWithNotes(
