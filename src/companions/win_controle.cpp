@@ -94,7 +94,7 @@ void WinControle::AppliquerLargeurs()
 void WinControle::Ajouter(Case c, const QString& texte)
 {
     const Carte& carte = winMain().plateau[c];
-    const QString surUneLigne = texte.left(kPlusLongTexte).replace(u'\n', u' ');
+    const QString surUneLigne = texte.left(kPlusLongTexte).simplified();
     ListBoxCartes
         ->Ajouter({carte.NomCarte, surUneLigne, QString::number(c.colonne), QString::number(c.rangee)})
         .setIcon(Nom, Vignette(carte.CarteRecto));
