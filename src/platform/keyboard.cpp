@@ -51,7 +51,9 @@ private:
 
     bool wasHeldBefore(QObject* window, const QKeyEvent& press)
     {
-        if (!press.isAutoRepeat())
+        // X repeats a key as a release and a press at the same instant, which a busy Qt takes for a new
+        // press.
+        if (!press.isAutoRepeat() && lastRelease_ != std::pair(press.key(), press.timestamp()))
             pressedIn_ = window;
         return pressedIn_ != window;
     }
@@ -63,10 +65,13 @@ private:
             down_.insert(key);
         else if (!event.isAutoRepeat())
             down_.remove(key);
+        if (event.type() == QEvent::KeyRelease)
+            lastRelease_ = {event.key(), event.timestamp()};
     }
 
     QSet<int> down_;
     QPointer<QObject> pressedIn_;
+    std::pair<int, quint64> lastRelease_;
 };
 
 const Keyboard* replacement = nullptr;
