@@ -18,6 +18,7 @@ constexpr int kOpaque = 255;
 /// The JPEG decoder can skip to a half, a quarter or an eighth of the size.
 constexpr int kLargestReduction = 8;
 
+constexpr int kSignatureSize = 4;
 struct Signature {
     const char* start;
     const char* format;
@@ -34,7 +35,7 @@ constexpr std::array<Signature, 7> kSignatures{{{"\x89PNG", "png"},
 bool recogniseBitmap(QImageReader& reader)
 {
     for (const auto& [start, format] : kSignatures)
-        if (reader.device()->peek(qstrlen(start)) == start)
+        if (reader.device()->peek(kSignatureSize).startsWith(start))
             reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
