@@ -100,10 +100,10 @@ void WinPrefs::CreerDistributions()
 void WinPrefs::CreerAnimations()
 {
     Groupe("GroupBox3", {432, 14, 206, 155}, Pref_GrpBox3_Caption());
-    CreerReglette(41, {"AnimDistrib", Pref_StTxt03_Text(), kMoinsDePas, kPlusDePas},
+    CreerReglette(41, {"AnimDistrib", Pref_StTxt03_Text(), kMoinsDePas, kPlusDePas, {"03", "10", "02"}},
                   options_.NbPasAnimDistrib, Verrou::Animations);
-    CreerReglette(106, {"AnimCartes", Pref_StTxt09_Text(), kMoinsDePas, kPlusDePas}, options_.NbPasAnimCartes,
-                  Verrou::Animations);
+    CreerReglette(106, {"AnimCartes", Pref_StTxt09_Text(), kMoinsDePas, kPlusDePas, {"09", "11", "08"}},
+                  options_.NbPasAnimCartes, Verrou::Animations);
 }
 
 void WinPrefs::CreerSons()
@@ -112,7 +112,8 @@ void WinPrefs::CreerSons()
     const ParEvenement<QString> titres{{Pref_StTxt05_Text(), Pref_StTxt06_Text(), Pref_StTxt07_Text()}};
     for (const Evenement evenement : kEvenements) {
         const int index = static_cast<int>(evenement);
-        new Etiquette({this, {}, {445, 211 + 44 * index, 180, 14}}, titres[evenement], {11});
+        new Etiquette({this, Membre("StaticText0", 5 + index), {445, 211 + 44 * index, 180, 14}},
+                      titres[evenement], {11});
         QComboBox* popup =
             Popup({this, Membre("PopupSon", index), {445, 228 + 44 * index, 180, 19}}, {}, {12});
         ListSonsDoss(*popup, evenement);
@@ -132,9 +133,11 @@ void WinPrefs::CreerSons()
 void WinPrefs::CreerPauses()
 {
     Groupe("GroupBox5", {432, 385, 206, 137}, Pref_GrpBox5_Caption(), {});
-    CreerReglette(412, {"PausePairTrouv", Pref_StTxt06_Text(), kPauseCourte, kPauseLongue},
+    CreerReglette(412,
+                  {"PausePairTrouv", Pref_StTxt06_Text(), kPauseCourte, kPauseLongue, {"16", "13", "14"}},
                   options_.PausePairTrouv, Verrou::Pauses);
-    CreerReglette(462, {"PausePairNonTv", Pref_StTxt07_Text(), kPauseCourte, kPauseLongue},
+    CreerReglette(462,
+                  {"PausePairNonTv", Pref_StTxt07_Text(), kPauseCourte, kPauseLongue, {"17", "18", "19"}},
                   options_.PausePairNonTv, Verrou::Pauses);
 }
 
@@ -202,9 +205,11 @@ void WinPrefs::Groupe(const QString& nom, const QRect& cadre, const QString& tit
 
 void WinPrefs::CreerReglette(int haut, const Reglette& reglette, int& valeur, Verrou verrou)
 {
-    new Etiquette({this, {}, {445, haut, 180, 14}}, reglette.titre, {11});
-    new Etiquette({this, {}, {445, haut + 16, 70, 14}}, Pref_StTxtRapid(), {10});
-    new Etiquette({this, {}, {555, haut + 16, 70, 14}}, Pref_StTxtLent(), {10}, Qt::AlignRight);
+    new Etiquette({this, "StaticText" + reglette.etiquettes[0], {445, haut, 180, 14}}, reglette.titre, {11});
+    new Etiquette({this, "StaticText" + reglette.etiquettes[1], {445, haut + 16, 70, 14}}, Pref_StTxtRapid(),
+                  {10});
+    new Etiquette({this, "StaticText" + reglette.etiquettes[2], {555, haut + 16, 70, 14}}, Pref_StTxtLent(),
+                  {10}, Qt::AlignRight);
     auto* nombre = new Etiquette({this, "StaticText" + reglette.nom, {521, haut + 12, 30, 20}}, {}, {},
                                  Qt::AlignHCenter);
     QSlider* curseur = Curseur({this, "Slider" + reglette.nom, {445, haut + 28, 180, 23}}, reglette.min,

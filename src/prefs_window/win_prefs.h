@@ -19,6 +19,8 @@ private:
         QString titre;
         int min;
         int max;
+        /// What ends the names of the heading and the two end labels.
+        std::array<QString, 3> etiquettes;
     };
 
     void CreerPositions();
