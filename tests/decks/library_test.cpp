@@ -76,8 +76,8 @@ TEST(Import, ReplacesADeckWithACopyWhoseLinksStillWork)
     const Sandbox box;
     box.file("new/Cartes/a", "a");
     box.link("new/Cartes/inside", "a");
-    box.link("new/Cartes/outside", "../../shared-picture");
-    box.file("shared-picture", "picture");
+    box.link("new/Cartes/outside", "../../common-picture");
+    box.file("common-picture", "picture");
     box.file("games/Deck/old");
     ASSERT_EQ(ImporterJeu(box.at("new"), box.at("games/Deck")), Import::Reussi);
     Fncts::RemoveFileOrFolder(box.at("new"));
