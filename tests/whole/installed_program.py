@@ -131,7 +131,7 @@ class Game:
     def __init__(self, prefix, home):
         kept = ("DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM")
         self.environment = {name: os.environ[name] for name in kept}
-        self.environment.update(HOME=str(home), PATH=f"{prefix}/bin", LANG="C.UTF-8", LANGUAGE="en")
+        self.environment.update(HOME=str(home), PATH=f"{prefix}/games", LANG="C.UTF-8", LANGUAGE="en")
 
     def __enter__(self):
         self.process = subprocess.Popen(["pairlume"], env=self.environment, cwd="/")
