@@ -31,10 +31,14 @@ bool Booleen(const QString& valeur)
     return MemeTexte(valeur.trimmed(), MyCstr(true));
 }
 
-/// The format's integers have 16 bits, and wrap.
-int Entier16(const QString& valeur)
+/// The format's integers have 16 bits, and wrap. One that does not fit in 64 bits is in no field's range: the
+/// field keeps what it had.
+std::optional<int> Entier16(const QString& valeur)
 {
-    return static_cast<std::int16_t>(Entier(valeur));
+    const std::optional<qint64> lu = LireEntier(valeur);
+    if (!lu)
+        return {};
+    return static_cast<std::int16_t>(*lu);
 }
 
 QString Champ(const QString& valeur, int rang)
@@ -50,14 +54,23 @@ QString Joindre(const auto& nombres)
     return textes.join(u',');
 }
 
-QPoint LirePoint(const QString& valeur)
+std::optional<QPoint> LirePoint(const QString& valeur)
 {
-    return {Entier16(Champ(valeur, 0)), Entier16(Champ(valeur, 1))};
+    const std::optional<int> x = Entier16(Champ(valeur, 0));
+    const std::optional<int> y = Entier16(Champ(valeur, 1));
+    if (!x || !y)
+        return {};
+    return QPoint(*x, *y);
 }
 
-QRect LireCadre(const QString& valeur)
+std::optional<QRect> LireCadre(const QString& valeur)
 {
-    return {LirePoint(valeur), QSize(Entier16(Champ(valeur, 2)), Entier16(Champ(valeur, 3)))};
+    const std::optional<QPoint> coin = LirePoint(valeur);
+    const std::optional<int> largeur = Entier16(Champ(valeur, 2));
+    const std::optional<int> hauteur = Entier16(Champ(valeur, 3));
+    if (!coin || !largeur || !hauteur)
+        return {};
+    return QRect(*coin, QSize(*largeur, *hauteur));
 }
 
 QString EcrireCadre(const QRect& cadre)
@@ -93,8 +106,8 @@ Ligne Nombre(const QString& cle, int& nombre, int min, int max = kPlusGrandEntie
 {
     return {cle, [&] { return QString::number(nombre); },
             [&nombre, min, max](const QString& valeur) {
-                if (const int lu = Entier16(valeur); lu >= min && lu <= max)
-                    nombre = lu;
+                if (const std::optional<int> lu = Entier16(valeur); lu && *lu >= min && *lu <= max)
+                    nombre = *lu;
             }};
 }
 
@@ -104,7 +117,8 @@ Ligne Borne(const QString& cle, T& nombre, T min, T max)
 {
     return {cle, [&] { return QString::number(static_cast<int>(nombre)); },
             [&nombre, min, max](const QString& valeur) {
-                nombre = std::clamp(static_cast<T>(Entier16(valeur)), min, max);
+                if (const std::optional<int> lu = Entier16(valeur))
+                    nombre = std::clamp(static_cast<T>(*lu), min, max);
             }};
 }
 
@@ -116,9 +130,10 @@ Ligne Choix(const QString& cle, QList<T>& choix, int combien, T secours)
             [&choix, combien, secours](const QString& valeur) {
                 choix.clear();
                 for (const QString& champ : valeur.split(u',').mid(0, combien)) {
-                    const qint64 lu = Entier(champ);
-                    if (!champ.isEmpty() && lu >= 0 && lu < combien && !choix.contains(static_cast<T>(lu)))
-                        choix.append(static_cast<T>(lu));
+                    const std::optional<qint64> lu = LireEntier(champ);
+                    if (!champ.isEmpty() && lu && *lu >= 0 && *lu < combien &&
+                        !choix.contains(static_cast<T>(*lu)))
+                        choix.append(static_cast<T>(*lu));
                 }
                 if (choix.isEmpty())
                     choix.append(secours);
@@ -128,7 +143,10 @@ Ligne Choix(const QString& cle, QList<T>& choix, int combien, T secours)
 Ligne Cadre(const QString& cle, QRect& cadre)
 {
     return {cle, [&] { return EcrireCadre(cadre); },
-            [&](const QString& valeur) { cadre = LireCadre(valeur); }};
+            [&](const QString& valeur) {
+                if (const std::optional<QRect> lu = LireCadre(valeur))
+                    cadre = *lu;
+            }};
 }
 
 Ligne Version(const QString& cle, bool& connue)
@@ -179,7 +197,8 @@ Ligne CadreEtColonnes(const QString& cle, QRect& cadre, QString& largeurs)
     constexpr int kPremiereLargeur = 4;
     return {cle, [&] { return EcrireCadre(cadre) + u',' + largeurs; },
             [&](const QString& valeur) {
-                cadre = LireCadre(valeur);
+                if (const std::optional<QRect> lu = LireCadre(valeur))
+                    cadre = *lu;
                 largeurs =
                     Champ(valeur, kPremiereLargeur) + u',' + Champ(valeur, kPremiereLargeur + 1) + ",0,0,0";
             }};
@@ -192,7 +211,10 @@ Ligne Coin(const QString& cle, std::optional<QPoint>& coin)
                 const QPoint point = coin.value_or(QPoint());
                 return Joindre(std::array{point.x(), point.y()});
             },
-            [&](const QString& valeur) { coin = LirePoint(valeur); }};
+            [&](const QString& valeur) {
+                if (const std::optional<QPoint> lu = LirePoint(valeur))
+                    coin = *lu;
+            }};
 }
 
 Ligne Collections(const QString& cle, QStringList& codes)

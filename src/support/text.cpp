@@ -128,8 +128,18 @@ qsizetype PositionEoF(const QString& texte)
 
 qint64 Entier(const QString& texte)
 {
+    return LireEntier(texte).value_or(0);
+}
+
+std::optional<qint64> LireEntier(const QString& texte)
+{
     static const QRegularExpression nombre(R"(^\s*([+-]?[0-9]+))");
-    return nombre.match(texte).captured(1).toLongLong();
+    const QString chiffres = nombre.match(texte).captured(1);
+    if (chiffres.isEmpty())
+        return 0;
+    bool tient = false;
+    const qint64 lu = chiffres.toLongLong(&tient);
+    return tient ? std::optional(lu) : std::nullopt;
 }
 
 QString MenuLabEt(QString texte)

@@ -45,6 +45,8 @@ qsizetype PositionEoF(const QString& texte);
 
 /// The whole number that begins `texte`, after any blanks; 0 when there is none.
 qint64 Entier(const QString& texte);
+/// The same, but no number when it does not fit in 64 bits.
+std::optional<qint64> LireEntier(const QString& texte);
 
 /// A name as a menu item's text, in which "&" and a tab would mean something else.
 QString MenuLabEt(QString texte);

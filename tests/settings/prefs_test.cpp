@@ -29,6 +29,7 @@ QString reread(const QString& key, const QString& value)
 
 TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
 {
+    const QString huge = "99999999999999999999999";
     const std::array<QString, 3> cases[] = {
         {"Mode de Distrib", "4,4,9,,1,3,2", "4,1"},
         {"Pos Tas Cartes", "", "7"},
@@ -38,7 +39,17 @@ TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
         {"Vol Son", " 55.9", "55"},
         {"Vitesse Donneur", "32767", "32767"},
         {"Vitesse Donneur", "32768", "10"},
-        {"Vitesse Donneur", "99999999999999999999999", "10"},
+        {"Vitesse Donneur", huge, "10"},
+        {"Vol Son", huge, "80"},
+        {"Vol Son", '-' + huge, "80"},
+        {"Nb de Cartes", huge, "12"},
+        {"Taille texte Cartes", huge, "10"},
+        {"Mode de Distrib", huge + ",3", "3"},
+        {"Pos Tas Cartes", huge, "7"},
+        {"Pos Tas Cartes", "5,-" + huge, "5"},
+        {"Coord F Jeu", "5," + huge, "-1,-1,0,0"},
+        {"Coord F CopyRightPaire", "1,2,3," + huge, "-1,-1,-1,-1"},
+        {"Coord F Ctrl", huge + ",2,3,4,120,*", "0,0,0,0,120,*,0,0,0"},
         {"AffFenetrPaire", "-3", "0"},
         {"Animation", "yes", "False"},
         {"DistribAuto", " true ", "True"},
