@@ -1,7 +1,6 @@
 #include "keys_window/win_clavier.h"
 
-#include "game/win_main.h"
-#include "settings/app.h"
+#include "game/board.h"
 #include "settings/key_layouts.h"
 #include "support/alerts.h"
 #include "texts/localisation.h"
@@ -25,7 +24,8 @@ QString DernierTape(const QLineEdit& champ)
 
 } // namespace
 
-WinClavier::WinClavier(QWidget& preferences) : Dialogue("WinClavier", Btn_Clavier(), {418, 286}, &preferences)
+WinClavier::WinClavier(QWidget& preferences, QStringList& touches)
+    : Dialogue("WinClavier", Btn_Clavier(), {418, 286}, &preferences), resultat_(touches)
 {
     for (const Case c : kCases) {
         const QRect cadre = kPremierChamp.translated(c.colonne * kPas.width(), c.rangee * kPas.height());
@@ -40,7 +40,7 @@ WinClavier::WinClavier(QWidget& preferences) : Dialogue("WinClavier", Btn_Clavie
         Bouton({this, "PushButtAnnuler", {222, 248, 95, 20}}, Btn_Annuler(), [this] { Terminer(false); });
     auto* ok = Bouton({this, "PushButtOk", {329, 248, 69, 20}}, Btn_Ok(), [this] { PushButtOk_Pressed(); });
     DefinirBoutons(ok, annuler);
-    Remplir(app().CharTouches);
+    Remplir(resultat_);
 }
 
 void WinClavier::Remplir(const QStringList& touches)
@@ -63,7 +63,6 @@ void WinClavier::EditFieldClavier_TextEdited(int numero)
 
 void WinClavier::PushButtOk_Pressed()
 {
-    app().CharTouches = touches_;
-    winMain().AfficherTouches();
+    resultat_ = touches_;
     Terminer(true);
 }

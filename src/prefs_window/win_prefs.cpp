@@ -187,7 +187,7 @@ void WinPrefs::CreerOptions()
 
 void WinPrefs::CreerBoutons()
 {
-    const auto clavier = [this] { WinClavier(*this).ShowModal(); };
+    const auto clavier = [this] { WinClavier(*this, reglages_.CharTouches).ShowModal(); };
     Verrouiller(Bouton({this, "PushButtClavier", {432, 529, 206, 20}}, Btn_Clavier(), clavier, {11}),
                 Verrou::Clavier);
     auto* annuler =
@@ -305,12 +305,14 @@ void WinPrefs::ArreterApercu()
 
 void WinPrefs::PushButtOk_Pressed()
 {
-    // Only what this window edits: the key editor, for one, has written to the application meanwhile.
+    // Only what this window edits, so that nothing else goes back to what it was when the window opened.
     app().VolSon = reglages_.VolSon;
     app().AffWinPaire = reglages_.AffWinPaire;
     app().IgnrGrpDef = reglages_.IgnrGrpDef;
     app().AutoCheckUpdt = reglages_.AutoCheckUpdt;
+    app().CharTouches = reglages_.CharTouches;
     winMain().options = options_;
+    winMain().AfficherTouches();
     for (const Evenement evenement : kEvenements)
         app().PrefSon(evenement);
     app().DefVolSon();

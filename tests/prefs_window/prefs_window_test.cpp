@@ -33,6 +33,10 @@ protected:
         select("PopupSon2", "Own");
         select("PopupTailleTextCartes", "15");
         control<QComboBox>("PopupAffWinPaire").setCurrentIndex(2);
+        press("PushButtClavier");
+        control<QLineEdit>("EditFieldClavier9").setFocus();
+        type(Qt::Key_P, "p");
+        press("PushButtOk");
     }
 };
 
@@ -41,7 +45,9 @@ protected:
 TEST_F(PrefsWindow, OkKeepsEverySettingAndCancelNone)
 {
     home.sound("PairlumeSupp/Sons/Own.wav");
-    start({withSupplement()});
+    start({withSupplement(), "Voir Touches=True"});
+    const QStringList keys = app().CharTouches;
+    const QImage labels = board();
     command("ApplePrefs");
     changeEverything();
     EXPECT_EQ(control<QLabel>("StaticTextAnimCartes").text(), "032");
@@ -50,6 +56,8 @@ TEST_F(PrefsWindow, OkKeepsEverySettingAndCancelNone)
     type(Qt::Key_Escape);
     EXPECT_EQ(winMain().options.ModeDistrib, Options().ModeDistrib);
     EXPECT_EQ(app().VolSon, 80);
+    EXPECT_EQ(app().CharTouches, keys);
+    EXPECT_EQ(board(), labels);
 
     command("ApplePrefs");
     changeEverything();
@@ -65,6 +73,7 @@ TEST_F(PrefsWindow, OkKeepsEverySettingAndCancelNone)
           "Pause av ret Cartes PaireNonTrouv=34", "Vol Son=35", "Son n°0=:SonsRsc:Gong",
           "Son n°2=:SonsSup:Own", "Taille texte Cartes=15", "AffFenetrPaire=2"})
         EXPECT_EQ(storedPref(setting.section('=', 0, 0)), setting.section('=', 1));
+    EXPECT_EQ(storedPref("Touches Clavier").section(' ', 9, 9), "p");
 }
 
 TEST_F(PrefsWindow, RefusesTheLastBoxAndASoundThatCannotPlay)
@@ -124,13 +133,14 @@ TEST_F(PrefsWindow, TheKeyEditorOnlyTakesAValidTableAndRelabelsTheCards)
     EXPECT_EQ(field.text(), "p");
     EXPECT_EQ(beeps, 3);
     press("PushButtOk");
-    EXPECT_NE(board(), before);
 
     press("PushButtClavier");
+    EXPECT_EQ(control<QLineEdit>("EditFieldClavier9").text(), "p");
     press("PushButtDefaut");
     EXPECT_EQ(control<QLineEdit>("EditFieldClavier9").text(), "W");
     press("PushButtAnnuler");
     press("PushButtOk");
+    EXPECT_NE(board(), before);
     restart();
     type(Qt::Key_P, "P");
     settle();
