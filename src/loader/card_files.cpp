@@ -33,6 +33,12 @@ std::variant<int, Celibataire> Partenaire(const QString& carte, const std::vecto
     return *trouve;
 }
 
+bool EstListee(const FileItem& entree)
+{
+    const std::vector<FileItem> listees = entree.parent().children();
+    return std::ranges::find(listees, entree) != listees.end();
+}
+
 } // namespace
 
 Genre GenreDe(const FileItem& fichier)
@@ -56,8 +62,8 @@ Verdict Examiner(const FileItem& entree)
         return Verdict::AliasPerdu;
     if (!entree.isVisible())
         return Verdict::Invisible;
-    if (!entree.exists()) // Listed, but its name is not UTF-8.
-        return Verdict::MauvaisNom;
+    if (!entree.exists()) // Gone, or still listed with a name that is not UTF-8.
+        return EstListee(entree) ? Verdict::MauvaisNom : Verdict::Disparue;
     if (GenreDe(entree) == Genre::Inconnu)
         return Verdict::MauvaisType;
     return EstUnNomDeCarte(NomDeCarte(entree)) ? Verdict::Carte : Verdict::MauvaisNom;

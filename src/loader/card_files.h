@@ -21,8 +21,9 @@ Genre GenreDe(const FileItem& fichier);
 /// The file's name less its extension, also for an alias.
 QString NomDeCarte(const FileItem& fichier);
 
-enum class Verdict { Carte, Invisible, AliasPerdu, MauvaisType, MauvaisNom };
-/// Judges one entry of the folder "Cartes".
+enum class Verdict { Carte, Invisible, Disparue, AliasPerdu, MauvaisType, MauvaisNom };
+/// Judges one entry of the folder "Cartes". Neither an invisible entry nor one that has gone since the folder
+/// was listed is the player's concern.
 Verdict Examiner(const FileItem& entree);
 
 /// Why a deck's files do not make pairs.

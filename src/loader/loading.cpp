@@ -156,7 +156,7 @@ bool Chargement::Admettre(const FileItem& entree)
     const Verdict verdict = Examiner(entree);
     if (verdict == Verdict::Carte)
         TabNomCartes.push_back(entree);
-    else if (verdict != Verdict::Invisible)
+    else if (verdict != Verdict::Invisible && verdict != Verdict::Disparue)
         return JoueurContinue(entree.name() + u'\n' + Reproche(verdict));
     return true;
 }

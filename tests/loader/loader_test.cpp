@@ -17,6 +17,8 @@ using Loader = Program;
 TEST(CardFiles, AreJudgedByNameAndKind)
 {
     const Sandbox box;
+    const FileItem gone = box.file("Gone-1.png");
+    gone.remove();
     const std::pair<FileItem, Verdict> cases[] = {
         {box.file("Cat-a.PNG"), Verdict::Carte},
         {box.file("-1.txt"), Verdict::Carte},
@@ -27,6 +29,7 @@ TEST(CardFiles, AreJudgedByNameAndKind)
         {box.folder("Cat-1.jpg"), Verdict::MauvaisType},
         {box.file("Cat-12.png"), Verdict::MauvaisNom},
         {box.file("1.png"), Verdict::MauvaisNom},
+        {gone, Verdict::Disparue},
     };
     for (const auto& [file, verdict] : cases)
         EXPECT_EQ(Examiner(file), verdict) << file.name().toStdString();
