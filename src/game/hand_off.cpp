@@ -86,7 +86,7 @@ void Relais::Executer(const Requete& requete)
     case Operation::FinRetournement:
         return fenetre_.FinRetournement();
     case Operation::FinChargement:
-        return fenetre_.FinChgtPlateau(requete.ThrPn1 == 1, requete.ThrPt1);
+        return fenetre_.FinChgtPlateau(static_cast<IssueDuChargement>(requete.ThrPn1), requete.ThrPt1);
     case Operation::FinDistribution:
         return fenetre_.FinAffPlateau();
     }

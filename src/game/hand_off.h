@@ -22,9 +22,12 @@ enum class Operation {
     Infos,           ///< ThrPt1 goes to the top of the control palette.
     AjouterLigne,    ///< For the card in cell number ThrPn1, whose text is ThrPt1.
     FinRetournement, ///< The flip has ended.
-    FinChargement,   ///< The load has ended, well if ThrPn1 is 1. ThrPt1 is the deck's name.
+    FinChargement,   ///< The load has ended as ThrPn1, an `IssueDuChargement`, says; ThrPt1 names the deck.
     FinDistribution, ///< The deal has ended.
 };
+
+/// After a bug the developer has been alerted, and the player is not told that the deck is broken.
+enum class IssueDuChargement { Echec, Reussite, Bogue };
 
 struct Requete {
     Operation ThrNo = Operation::Rafraichir;

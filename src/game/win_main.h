@@ -88,7 +88,7 @@ public:
     // loader/
     void DebChgtPlateau();
     void MontrerLeTapis();
-    void FinChgtPlateau(bool charge, const QString& nomJeu);
+    void FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu);
 
     // dealing/
     void FinAffPlateau();

@@ -64,8 +64,9 @@ void WinMain::MontrerLeTapis()
     winScores().Afficher(winScores().Cochee);
 }
 
-void WinMain::FinChgtPlateau(bool charge, const QString& nomJeu)
+void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu)
 {
+    const bool charge = issue == IssueDuChargement::Reussite;
     tapis.AfficherLogo(false);
     tapis.CacherProgressBar();
     Rafraichir();
@@ -75,11 +76,13 @@ void WinMain::FinChgtPlateau(bool charge, const QString& nomJeu)
         winControle().ListBoxCartes->scrollToTop();
     } else {
         winScores().AfficherEchec();
-        if (AinitProg)
+        if (AinitProg && issue == IssueDuChargement::Echec)
             SignalerEchec(nomJeu);
     }
 
-    if (TypWMopen != Demarrage::Termine)
+    if (issue == IssueDuChargement::Bogue) // Another deck would be no remedy.
+        Retablir();
+    else if (TypWMopen != Demarrage::Termine)
         PoursuivreDemarrage(charge);
     else if (charge)
         Distribuer();

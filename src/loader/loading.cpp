@@ -56,13 +56,24 @@ Chargement::Chargement(WinMain& fenetre, platform::Thread& thread)
 
 void Chargement::ThreadChgPlateau_Run()
 {
-    // A file that cannot be read or decoded fails the load like any other fault of the deck.
-    bool charge = false;
-    platform::succeeds([&] { charge = Charger(); });
+    auto issue = IssueDuChargement::Bogue;
+    Tenter([&] { issue = Issue(); });
+    const bool charge = issue == IssueDuChargement::Reussite;
     app().DpJeuOkAimp = charge && app().CtrlImportJeu();
     if (!charge)
         Tenter([this] { Echouer(); });
-    PosterLaFin({.ThrNo = Operation::FinChargement, .ThrPn1 = charge ? 1 : 0, .ThrPt1 = nomJeu_});
+    PosterLaFin({.ThrNo = Operation::FinChargement, .ThrPn1 = static_cast<int>(issue), .ThrPt1 = nomJeu_});
+}
+
+/// What the system refuses, such as a file that cannot be read or decoded, fails the load like any other
+/// fault of the deck. Anything else is a bug, and escapes.
+IssueDuChargement Chargement::Issue()
+{
+    try {
+        return Charger() ? IssueDuChargement::Reussite : IssueDuChargement::Echec;
+    } catch (const platform::Failure&) {
+        return IssueDuChargement::Echec;
+    }
 }
 
 bool Chargement::Charger()

@@ -13,6 +13,7 @@ public:
     void ThreadChgPlateau_Run();
 
 private:
+    IssueDuChargement Issue();
     bool Charger();
     void Echouer();
 

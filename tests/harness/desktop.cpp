@@ -63,6 +63,8 @@ bool Desktop::isDown(Key key) const
 {
     if (broken)
         throw platform::Failure("out of order");
+    if (buggy)
+        throw std::logic_error("bug");
     return held.contains(key);
 }
 

@@ -39,6 +39,8 @@ protected:
     std::set<Key> held;
     /// Asking for a key, or beeping, throws.
     bool broken = false;
+    /// Asking for a key throws what a bug would, rather than a refusal of the system.
+    bool buggy = false;
     int beeps = 0;
     /// The names, without extension, of the sounds that were started.
     QStringList played;

@@ -235,6 +235,21 @@ TEST_F(Loader, CancellingFailsTheLoadUnlessAllTheCardsWereSeen)
     EXPECT_EQ(message(), Remplir(Txt_ErrChargement(), {"Deck"}));
 }
 
+TEST_F(Loader, ABugIsNoFaultOfTheDeck)
+{
+    start({});
+    choose("FichierNouvellePartie");
+    loop.runFor(100ms);
+    buggy = true;
+    settle();
+    buggy = false;
+    EXPECT_THAT(alerts(), ElementsAre(Says("bug")));
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(cardsOnBoard(), 0);
+    command("FichierNouvellePartie");
+    EXPECT_EQ(cardsOnBoard(), 12);
+}
+
 TEST_F(Loader, HeldKeysTurnTheDealFaceUpAndTheBackgroundWhite)
 {
     start({});
