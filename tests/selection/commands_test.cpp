@@ -91,6 +91,20 @@ TEST_F(Selection, DownloadingMakesTheDecksFolderAndOpensItWithThePage)
     EXPECT_THAT(opened, ElementsAre(Says("/Kiln/Jeux_Cartes_Plx/"), decks.url()));
 }
 
+TEST_F(Selection, DownloadingFirstAsksForTheSupplementAndOpensIt)
+{
+    start({});
+    command("FichierTeleChargerJeu");
+    answer(Btn_ChoisirDoss());
+    pick(home.folder("mine"));
+    EXPECT_EQ(dialog(), "WinGroup");
+    press("BoutonOk");
+    press("BoutonNon");
+    answer(Btn_SiteWeb());
+    const FileItem supplement = home.at("mine/PairlumeSupp");
+    EXPECT_THAT(opened, ElementsAre(supplement.url(), Says("/Kiln/Jeux_Cartes_Plx/"), supplement.url()));
+}
+
 TEST_F(Selection, TheToolIsAskedForOnceOrItsPageIsOffered)
 {
     start({});
