@@ -235,6 +235,20 @@ TEST_F(Loader, CancellingFailsTheLoadUnlessAllTheCardsWereSeen)
     EXPECT_EQ(message(), Remplir(Txt_ErrChargement(), {"Deck"}));
 }
 
+TEST_F(Loader, ACardFileThatGoesDuringTheCheckIsPassedOver)
+{
+    start({});
+    const FileItem deck = home.textDeck("Deck");
+    home.file("Deck/Cartes/m.doc");
+    const FileItem lone = home.file("Deck/Cartes/zz-1.txt");
+    load(deck);
+    EXPECT_EQ(message(), "m.doc\n" + Txt_ErreurTypeCarte());
+    lone.remove();
+    answer(Btn_Ok());
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(cardsOnBoard(), 12);
+}
+
 TEST_F(Loader, ABugIsNoFaultOfTheDeck)
 {
     start({});
