@@ -78,17 +78,23 @@ void Program::useOwnResources() const
 
 void Program::start()
 {
-    app_.reset();
-    loop.hasQuit = false;
-    app_ = std::make_unique<App>();
-    loop.act([this] { app_->Event_Opening(); });
-    settle();
+    startWith([] {});
 }
 
 void Program::start(const QStringList& settings)
 {
     writePrefs(settings);
     start();
+}
+
+void Program::startWith(const std::function<void()>& meanwhile)
+{
+    app_.reset();
+    loop.hasQuit = false;
+    app_ = std::make_unique<App>();
+    loop.act([this] { app_->Event_Opening(); });
+    meanwhile();
+    settle();
 }
 
 void Program::settle()

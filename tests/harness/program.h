@@ -30,6 +30,8 @@ protected:
     /// Each runs until the program is idle or asks something.
     void start();
     void start(const QStringList& settings);
+    /// Does `meanwhile` once the main window has opened, before the first deck has loaded.
+    void startWith(const std::function<void()>& meanwhile);
     void settle();
     void quit();
     void restart();

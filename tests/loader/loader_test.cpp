@@ -251,17 +251,24 @@ TEST_F(Loader, ACardFileThatGoesDuringTheCheckIsPassedOver)
 
 TEST_F(Loader, ABugIsNoFaultOfTheDeck)
 {
-    start({});
+    const auto expectTheAlertAlone = [this] {
+        buggy = false;
+        EXPECT_THAT(alerts(), ElementsAre(Says("bug")));
+        EXPECT_EQ(dialog(), "");
+        EXPECT_EQ(cardsOnBoard(), 0);
+        command("FichierNouvellePartie");
+        EXPECT_EQ(cardsOnBoard(), 12);
+    };
+    writePrefs({});
+    startWith([this] { buggy = true; });
+    EXPECT_TRUE(winMain().isVisible());
+    expectTheAlertAlone();
+
     choose("FichierNouvellePartie");
     loop.runFor(100ms);
     buggy = true;
     settle();
-    buggy = false;
-    EXPECT_THAT(alerts(), ElementsAre(Says("bug")));
-    EXPECT_EQ(dialog(), "");
-    EXPECT_EQ(cardsOnBoard(), 0);
-    command("FichierNouvellePartie");
-    EXPECT_EQ(cardsOnBoard(), 12);
+    expectTheAlertAlone();
 }
 
 TEST_F(Loader, HeldKeysTurnTheDealFaceUpAndTheBackgroundWhite)
