@@ -3,7 +3,6 @@
 #include "game/durations.h"
 #include "game/win_main.h"
 #include "scores/win_chrono.h"
-#include "support/alerts.h"
 #include "support/media.h"
 
 namespace {
@@ -52,10 +51,6 @@ private:
     void VolCarteDistrib(Case c)
     {
         const int nbPas = PasDuVol(tas_, c.Coin(), NombreDePas(options_.NbPasAnimDistrib));
-        if (nbPas < 2)
-            Poster({.ThrNo = Operation::Alerte,
-                    .ThrPt1 = Fncts::TexteAlerte("ThreadAffPlateau, a flight needs at least 2 steps, not " +
-                                                 QString::number(nbPas))});
         for (const QPoint point : Trajectoire(tas_, c.Coin(), nbPas, courbures_)) {
             Montrer({point});
             if (JoueurPresse()) {

@@ -19,6 +19,8 @@ constexpr int kEcartDuDonneur = 20;
 /// A flight of this many points takes as many steps as the setting says.
 constexpr int kVolMoyen = 400;
 constexpr double kPointsParEchelle = 1600;
+/// With fewer, the card would never be seen between the pile and its cell.
+constexpr int kPasAuMoins = 2;
 constexpr double kFreinage = 0.7;
 
 enum Quadrant { HautGauche, HautDroite, BasDroite, BasGauche };
@@ -98,8 +100,8 @@ Courbures CourburesDe(Distribution mode, platform::Random& hasard)
 
 int PasDuVol(QPoint depart, QPoint arrivee, int echelleDePas)
 {
-    return qRound(echelleDePas *
-                  (1 + ((arrivee - depart).manhattanLength() - kVolMoyen) / kPointsParEchelle));
+    const double echelles = 1 + ((arrivee - depart).manhattanLength() - kVolMoyen) / kPointsParEchelle;
+    return std::max(kPasAuMoins, qRound(echelleDePas * echelles));
 }
 
 QList<QPoint> Trajectoire(QPoint depart, QPoint arrivee, int nbPas, const Courbures& courbures)

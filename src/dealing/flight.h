@@ -16,7 +16,7 @@ QPoint PointDuDonneur(int position);
 using Courbures = std::array<bool, 4>;
 Courbures CourburesDe(Distribution mode, platform::Random& hasard);
 
-/// How many steps a flight takes: the longer it is, the more.
+/// How many steps a flight takes: the longer it is, the more, and always enough to be seen.
 int PasDuVol(QPoint depart, QPoint arrivee, int echelleDePas);
 
 /// The points between the two ends of a flight: a quarter of an ellipse, slowing down towards its end.

@@ -4,7 +4,6 @@
 #include "game/win_main.h"
 #include "loader/card_files.h"
 #include "settings/app.h"
-#include "support/alerts.h"
 #include "support/media.h"
 
 using Durees::kRespiration;
@@ -13,6 +12,8 @@ namespace {
 
 /// A card turns back faster than it turned up.
 constexpr double kPartDuRetour = 0.7;
+/// With fewer, a card would turn back without a single frame.
+constexpr int kPasAuMoins = 3;
 
 /// The card's height at each step on its way from nothing to its full size.
 QList<int> Hauteurs(int nbPas)
@@ -68,14 +69,8 @@ void Retournement::Jouer()
 
 void Retournement::CompterLesPas()
 {
-    pasPourMontrer_ = NombreDePas(options_.NbPasAnimCartes);
+    pasPourMontrer_ = std::max(NombreDePas(options_.NbPasAnimCartes), kPasAuMoins);
     pasPourCacher_ = static_cast<int>(kPartDuRetour * pasPourMontrer_);
-    if (pasPourCacher_ >= 2)
-        return;
-    const QString detail = "ThreadAffInvCarte, Fin_jP1 should NOT be < 2 and Fin_jP2 should NOT be < 1 :\n"
-                           "Fin_jP1 = %1\nFin_jP2 = %2";
-    Poster({.ThrNo = Operation::Alerte,
-            .ThrPt1 = Fncts::TexteAlerte(detail.arg(pasPourMontrer_ - 1).arg(pasPourCacher_ - 1))});
 }
 
 /// Heard even when sound effects are off: it is the card's face.

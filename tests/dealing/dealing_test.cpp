@@ -14,6 +14,7 @@ TEST(Flight, FromTheMiddleToTheFirstCell)
     const QPoint cell = Case().Coin();
     EXPECT_EQ(PasDuVol(pile, cell, 10), 11);
     EXPECT_EQ(PasDuVol(pile, cell, 50), 55);
+    EXPECT_EQ(PasDuVol(pile, cell, 1), 2) << "A hand-edited speed still shows the card on its way";
     EXPECT_EQ(Trajectoire(pile, cell, 11, CourburesDe(Distribution::SpiraleHoraire, random)),
               QList<QPoint>({{265, 220},
                              {206, 205},

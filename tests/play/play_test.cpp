@@ -66,6 +66,23 @@ TEST_F(Play, AFlipShowsTwelveFramesAtSixtyASecondOutsideTheGameTime)
     EXPECT_LT(winMain().horloge.TpsChrono(), 60ms);
 }
 
+TEST_F(Play, AHandEditedSpeedOfOneAnimatesAsTheSlidersLeastAndIsKept)
+{
+    start({"Vitesse Donneur=1", "Vitesse Retournement=1"});
+    EXPECT_THAT(alerts(), testing::IsEmpty());
+    Frames frames(control("CanvPlat", &winMain()));
+    const auto pairs = pairsLeft();
+    turn(pairs[0].first);
+    EXPECT_EQ(frames.times.size(), 6U);
+    frames.times.clear();
+    turn(pairs[1].first);
+    EXPECT_EQ(frames.times.size(), 6U + 2 * 4);
+    EXPECT_THAT(alerts(), testing::IsEmpty());
+    quit();
+    EXPECT_EQ(storedPref("Vitesse Donneur"), "1");
+    EXPECT_EQ(storedPref("Vitesse Retournement"), "1");
+}
+
 TEST_F(Play, AMissedPairTurnsBackAndAFoundOneLeaves)
 {
     start({"Voir Touches=True"});
