@@ -1,6 +1,7 @@
 #include "harness/desktop.h"
 #include "platform/appearance.h"
 #include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/picture.h"
 
 #include <QBuffer>
@@ -51,6 +52,21 @@ TEST(FileItems, AFailedWriteLeavesTheOldFileWhole)
     }
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_THAT(namesIn(box.root()), ElementsAre("scores"));
+}
+
+TEST(FileLocks, AreHeldInTurnAndNeverWaitedForLong)
+{
+    const Sandbox box;
+    const FileItem file = box.at("lock");
+    {
+        const platform::FileLock first(file, 0ms);
+        ASSERT_TRUE(first.isHeld());
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_FALSE(platform::FileLock(file, 50ms).isHeld());
+        EXPECT_GE(std::chrono::steady_clock::now() - before, 50ms);
+    }
+    EXPECT_TRUE(platform::FileLock(file, 0ms).isHeld());
+    EXPECT_FALSE(platform::FileLock(box.at("missing/lock"), 0ms).isHeld());
 }
 
 TEST(Pictures, APhotoIsTurnedUprightAndReduced)
