@@ -19,10 +19,8 @@ void Inscrire(TableScores& table, const QString& nom, Secondes temps)
 {
     if (nom.isEmpty())
         table.Rang.reset();
-    if (!table.Rang)
-        return;
-    table.entrees = Inserer(table.entrees, *table.Rang, Score::De(nom, temps));
-    SauverMeilleursScores(table);
+    if (table.Rang)
+        AjouterMeilleurScore(table, nom, temps);
 }
 
 } // namespace

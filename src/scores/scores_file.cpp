@@ -21,6 +21,21 @@ void MettreALEcart(const FileItem& fichier)
     platform::succeeds([&] { fichier.moveTo(ecart); });
 }
 
+/// Nothing when the file cannot be trusted; the table in memory then stands.
+std::optional<Scores> ScoresSurLeDisque(const FileItem& fichier)
+{
+    if (!fichier.exists())
+        return Scores{};
+    std::optional<Scores> scores;
+    platform::succeeds([&] { scores = LireScores(LireTexte(fichier, kPlusGrandFichier)); });
+    return scores;
+}
+
+void Ecrire(const TableScores& table)
+{
+    EcrireTexte(FichierDeLaTable(table), EcrireScores(table.entrees), "SauverScores");
+}
+
 } // namespace
 
 FileItem FichierDeLaTable(const TableScores& table)
@@ -49,5 +64,18 @@ Scores ChargerMeilleursScores(const FileItem& fichier)
 
 void SauverMeilleursScores(const TableScores& table)
 {
-    EcrireTexte(FichierDeLaTable(table), EcrireScores(table.entrees), "SauverScores");
+    const VerrouDesDonnees verrou;
+    Ecrire(table);
+}
+
+void AjouterMeilleurScore(TableScores& table, const QString& nom, Secondes temps)
+{
+    const VerrouDesDonnees verrou;
+    if (const std::optional<Scores> surLeDisque = ScoresSurLeDisque(FichierDeLaTable(table)))
+        table.entrees = *surLeDisque;
+    table.Rang = Classer(table.entrees, temps);
+    if (!table.Rang)
+        return;
+    table.entrees = Inserer(table.entrees, *table.Rang, Score::De(nom, temps));
+    Ecrire(table);
 }

@@ -127,5 +127,6 @@ void App::PrefsSauver() const
         return;
     Preferences prefs{.reglages = *this, .options = winMain().options, .disposition = DispositionActuelle()};
     prefs.reglages.DateDerLaunch = DateDuJour;
+    const VerrouDesDonnees verrou;
     EcrireTexte(FichierPrefs(), EcrirePreferences(prefs), "PrefsSauver");
 }

@@ -11,6 +11,10 @@ namespace {
 
 const QString kNomDossierDonnees = "org.pairlume.Pairlume Datas";
 const QString kNomAncienDossier = "Pairlume";
+/// Hidden, as the player has no use for it.
+const QString kNomVerrou = ".Pairlume.lock";
+/// Far longer than any save takes: an instance that holds the lock longer has hung.
+constexpr std::chrono::seconds kPatienceDuVerrou{2};
 
 /// The plain name, since another program's "pairlume" is no earlier folder of ours to move.
 FileItem AncienEmplacement(const QString& nom)
@@ -95,6 +99,8 @@ bool DefDossAppDataPref()
         DossierPref = dossier.resolved();
     return bool(DossierPref);
 }
+
+VerrouDesDonnees::VerrouDesDonnees() : verrou_(DossierPref.child(kNomVerrou), kPatienceDuVerrou) {}
 
 QString LireTexte(const FileItem& fichier, qint64 limite)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_lock.h"
 #include "support/state.h"
 
 namespace Fncts {
@@ -39,6 +40,15 @@ bool RetAcceptFilDrop(const FileItem& element);
 
 /// Finds or makes the data folder `DossierPref`, moving older preferences into it. False when there is none.
 bool DefDossAppDataPref();
+
+/// Held around every change in the data folder, so that two instances of the game take turns.
+class VerrouDesDonnees {
+public:
+    VerrouDesDonnees();
+
+private:
+    platform::FileLock verrou_;
+};
 
 /// A UTF-8 file's first `limite` bytes, cleaned, with LF line ends. Throws when it cannot be read.
 QString LireTexte(const FileItem& fichier, qint64 limite);

@@ -1,5 +1,6 @@
 #include "companions/win_controle.h"
 #include "harness/program.h"
+#include "platform/file_lock.h"
 #include "scores/ranking.h"
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
@@ -9,6 +10,9 @@
 
 #include <QLineEdit>
 #include <QTest>
+
+#include <latch>
+#include <thread>
 
 using namespace Localisation;
 using testing::ElementsAre;
@@ -218,6 +222,46 @@ TEST_F(Ranking, AFullDiskIsReportedAndLeavesTheEarlierTable)
     }
     EXPECT_THAT(alerts(), ElementsAre(Says("SauverScores, problem while writing file!")));
     EXPECT_EQ(stored(), fullTable(10s));
+}
+
+TEST_F(Ranking, AScoreJoinsWhatAnotherInstanceSavedOrResetMeanwhile)
+{
+    tableFile().write(EcrireScores(fullTable(1h)).toUtf8());
+    start({});
+    findAllPairs();
+    const Scores elsewhere = Inserer(fullTable(1h), 0, Score::De("Alice", 10ms));
+    tableFile().write(EcrireScores(elsewhere).toUtf8());
+    enterName("Bob");
+    EXPECT_EQ(stored(), Inserer(elsewhere, 1, stored()[1]));
+    EXPECT_EQ(stored()[1].MNom, "Bob");
+    EXPECT_EQ(cell(0, 1), "Alice");
+    EXPECT_TRUE(winScores().ListBoxScores->topLevelItem(1)->isSelected());
+
+    command("FichierNouvellePartie");
+    findAllPairs();
+    tableFile().write(EcrireScores({}).toUtf8());
+    enterName("Carl");
+    EXPECT_EQ(stored(), Inserer({}, 0, stored()[0])) << "A reset elsewhere holds";
+    EXPECT_EQ(stored()[0].MNom, "Carl");
+}
+
+TEST_F(Ranking, TwoSavesNeverInterleave)
+{
+    start({});
+    findAllPairs();
+    std::latch taken(1);
+    // Another instance reads the table, merges its score and writes it back, while ours waits.
+    std::thread other([&] {
+        const platform::FileLock lock(dataFolder().child(".Pairlume.lock"), 0ms);
+        taken.count_down();
+        std::this_thread::sleep_for(100ms);
+        tableFile().write(EcrireScores(Inserer({}, 0, Score::De("Alice", 10ms))).toUtf8());
+    });
+    taken.wait();
+    enterName("Bob");
+    other.join();
+    EXPECT_EQ(stored()[0].MNom, "Alice");
+    EXPECT_EQ(stored()[1].MNom, "Bob");
 }
 
 TEST_F(Ranking, AScoreIsKeptEvenIfTheNextDeckIsGone)
