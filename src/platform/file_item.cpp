@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -190,6 +191,16 @@ void FileItem::write(const QByteArray& content) const
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
         !file.commit())
         throw Failure(path_ + ": " + file.errorString());
+}
+
+FileItem FileItem::interruptedWriteTarget() const
+{
+    // Qt names the new file after the old one, with a dot and six random letters.
+    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(R"((.+)\.[A-Za-z]{6})"));
+    const QRegularExpressionMatch match = leftover.match(name());
+    if (!match.hasMatch() || !fs::is_regular_file(ownStatus(*this)))
+        return {};
+    return parent().exactChild(match.captured(1));
 }
 
 void FileItem::createFolder() const

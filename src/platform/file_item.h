@@ -50,6 +50,8 @@ public:
     QByteArray read(qint64 limit) const;
     /// Goes through a temporary file, so that a failure leaves the earlier content whole.
     void write(const QByteArray& content) const;
+    /// The file that a `write` was replacing when it was cut short, if this plain file is what it left.
+    FileItem interruptedWriteTarget() const;
     void createFolder() const;
     /// Never over an existing item.
     void moveTo(const FileItem& destination) const;

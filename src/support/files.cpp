@@ -34,6 +34,25 @@ void CreerDossierDonnees(const FileItem& dossier)
         ancien.moveTo(dossier.child(kNomFichierPrefs));
 }
 
+/// Only our own files: whatever else the player keeps there is left alone.
+bool EstUnResteDeSauvegarde(const FileItem& element)
+{
+    const QString nom = element.interruptedWriteTarget().name();
+    return nom == kNomFichierPrefs || (nom.startsWith("Scores ") && nom.endsWith(".txt"));
+}
+
+void RetirerLesRestes(const FileItem& dossier)
+{
+    std::vector<FileItem> restes = dossier.children();
+    std::erase_if(restes, [](const FileItem& element) { return !EstUnResteDeSauvegarde(element); });
+    if (restes.empty())
+        return;
+    // One may be the save of another instance, which is over once the lock is ours.
+    const VerrouDesDonnees verrou;
+    for (const FileItem& reste : restes)
+        platform::succeeds([&] { reste.remove(); });
+}
+
 } // namespace
 
 bool PasNil_Existe_Alias(const FileItem& element)
@@ -97,6 +116,8 @@ bool DefDossAppDataPref()
     }
     if (IsDoss_f(dossier.resolved()))
         DossierPref = dossier.resolved();
+    if (DossierPref)
+        RetirerLesRestes(DossierPref);
     return bool(DossierPref);
 }
 

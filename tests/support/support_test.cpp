@@ -100,6 +100,34 @@ TEST_F(Support, EarlierPreferencesMoveIntoANewDataFolderOnly)
     EXPECT_THAT(namesIn(home.at("config")), ElementsAre());
 }
 
+TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
+{
+    const QString data = "data/org.pairlume.Pairlume Datas/";
+    const QStringList leftovers = {"Pairlume Prefs.txt.AbCdEf", "Scores 12C Classic.txt.QwErTy",
+                                   "Scores 24C Animaux# I T O r.txt.zzzzzz"};
+    QStringList others = {"Notes.txt.AbCdEf",
+                          "Pairlume Prefs.txt",
+                          "Pairlume Prefs.txt.AbCdE",
+                          "Pairlume Prefs.txt.AbCdEfG",
+                          "Pairlume Prefs.txtxAbCdEf",
+                          "Scores 12C Classic.txt",
+                          "Scores 12C Classic.txt.Ab1dEf",
+                          "Scores 12C Classic.txt.damaged",
+                          "Scores 12C Classic.txt.damaged.2",
+                          "Scores.txt.AbCdEf"};
+    for (const QString& name : leftovers + others)
+        home.file(data + name);
+    home.folder(data + "Scores 12C Classic.txt.folder");
+    home.link(data + "Scores 12C Classic.txt.linked", home.at(data + "Scores 12C Classic.txt").path());
+    others << "Scores 12C Classic.txt.folder"
+           << "Scores 12C Classic.txt.linked"
+           << ".Pairlume.lock";
+    others.sort();
+
+    ASSERT_TRUE(DefDossAppDataPref());
+    EXPECT_EQ(namesIn(DossierPref), others);
+}
+
 TEST_F(Support, ABurstOfSoundsIsCutAtFifty)
 {
     for (int call = 0; call < 60; ++call)
