@@ -195,8 +195,10 @@ void FileItem::write(const QByteArray& content) const
 
 FileItem FileItem::interruptedWriteTarget() const
 {
-    // Qt names the new file after the old one, with a dot and six random letters.
-    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(R"((.+)\.[A-Za-z]{6})"));
+    // Qt names the new file after the old one, with a dot and six random letters. A word of one case, such as
+    // "backup", is the player's own and is left alone.
+    static const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(R"((.+)\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6})"));
     const QRegularExpressionMatch match = leftover.match(name());
     if (!match.hasMatch() || !fs::is_regular_file(ownStatus(*this)))
         return {};

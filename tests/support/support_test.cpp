@@ -104,7 +104,7 @@ TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
 {
     const QString data = "data/org.pairlume.Pairlume Datas/";
     const QStringList leftovers = {"Pairlume Prefs.txt.AbCdEf", "Scores 12C Classic.txt.QwErTy",
-                                   "Scores 24C Animaux# I T O r.txt.zzzzzz"};
+                                   "Scores 24C Animaux# I T O r.txt.zzZzzz"};
     QStringList others = {"Notes.txt.AbCdEf",
                           "Pairlume Prefs.txt",
                           "Pairlume Prefs.txt.AbCdE",
@@ -112,6 +112,8 @@ TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
                           "Pairlume Prefs.txtxAbCdEf",
                           "Scores 12C Classic.txt",
                           "Scores 12C Classic.txt.Ab1dEf",
+                          "Scores 12C Classic.txt.backup",
+                          "Scores 12C Classic.txt.BACKUP",
                           "Scores 12C Classic.txt.damaged",
                           "Scores 12C Classic.txt.damaged.2",
                           "Scores.txt.AbCdEf"};
