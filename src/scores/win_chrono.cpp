@@ -55,10 +55,14 @@ void WinChrono::Congedier()
 
 void WinChrono::FaireTourner(bool tourne)
 {
-    if (!tourne)
+    if (tourne) {
+        if (!TimerChrono.isActive())
+            TimerChrono.startRepeating(Durees::kChrono);
+    } else if (TimerChrono.isActive()) {
         TimerChrono.stop();
-    else if (!TimerChrono.isActive())
-        TimerChrono.startRepeating(Durees::kChrono);
+        // Its last beat can be most of a beat old, and a second behind.
+        TimerChrono_Action();
+    }
 }
 
 void WinChrono::RemettreAZero()

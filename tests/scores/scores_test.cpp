@@ -36,6 +36,9 @@ protected:
     {
         return winScores().ListBoxScores->topLevelItem(row)->text(column);
     }
+    QString chronometer() const { return control<QLabel>("StaticTextChrono", &winChrono()).text(); }
+    /// The time in the title of the score entry, such as "00:00:05'12".
+    QString result() const { return control<QLabel>("TexteTitre").text().section(' ', -1); }
 };
 
 } // namespace
@@ -125,6 +128,23 @@ TEST_F(Ranking, AGameIsTimedRankedNamedSavedAndFoundAgain)
     EXPECT_FALSE(winScores().isVisible()) << "It was only shown for the entry";
     EXPECT_EQ(cell(2, 1), name);
     EXPECT_EQ(app().NomRecord, name);
+}
+
+TEST_F(Ranking, TheChronometerStopsAtTheTimeOfTheResult)
+{
+    start({});
+    for (auto thought = 0ms; thought < 1s; thought += 50ms) {
+        while (pairsLeft().size() > 1)
+            findPair();
+        // A pause beats the chronometer anew from then on, out of step with the whole seconds.
+        loop.runFor(150ms);
+        type(Qt::Key_Escape);
+        type(Qt::Key_Escape);
+        loop.runFor(thought);
+        findPair();
+        EXPECT_EQ(chronometer(), result().left(8)) << thought.count();
+        enterName("Ann", "BoutonOui");
+    }
 }
 
 TEST_F(Ranking, WithoutANameNothingIsKept)
