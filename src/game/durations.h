@@ -27,6 +27,8 @@ inline constexpr auto kRespiration = 160ms;
 inline constexpr auto kEcouteDuSon = 10ms;
 
 inline constexpr auto kChrono = 200ms;
+/// How often a finished game looks whether the dialog in front of it has closed.
+inline constexpr auto kClassementRetenu = 50ms;
 /// The chronometer has been still this long: the player has let go of it.
 inline constexpr auto kChronoPose = 300ms;
 inline constexpr platform::Ticks kAvantRedistribution{30};

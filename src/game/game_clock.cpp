@@ -3,11 +3,19 @@
 void Horloge::Demarrer()
 {
     OublierAttentes();
+    fin_.reset();
     TicksPartie = platform::ticks();
+}
+
+void Horloge::Arreter()
+{
+    fin_ = TpsChrono();
 }
 
 Secondes Horloge::TpsChrono() const
 {
+    if (fin_)
+        return *fin_;
     return (NoAttPause > 0 ? TicksAttPause : platform::ticks()) - TicksPartie;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/event_loop.h"
 
+#include <optional>
+
 using Secondes = std::chrono::duration<double>;
 
 /// The time of a game, which stands still during wait periods. They nest.
@@ -20,6 +22,8 @@ public:
     };
 
     void Demarrer();
+    /// The time of a game that is over stands from then on, whatever waits follow.
+    void Arreter();
     Secondes TpsChrono() const;
 
     void OuvrirAttente();
@@ -32,4 +36,5 @@ private:
     platform::Ticks TicksPartie{};
     platform::Ticks TicksAttPause{};
     int NoAttPause = 0;
+    std::optional<Secondes> fin_;
 };

@@ -64,7 +64,8 @@ WinChrono& winChrono()
 
 WinMain::WinMain(QMenuBar* menus)
     : Fenetre(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, {}),
-      tapis(app().EcrFdpi), CanvPlat(new Canevas(*this)), TimerQuit([this] { TimerQuit_Action(); })
+      tapis(app().EcrFdpi), CanvPlat(new Canevas(*this)), TimerQuit([this] { TimerQuit_Action(); }),
+      TimerClasser([this] { ClasserDesQuePossible(); })
 {
     instance = this;
     menus->setParent(this);

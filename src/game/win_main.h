@@ -38,6 +38,10 @@ struct Activite {
     bool ArretInv = false;
     /// A card has been turned from the control palette during this run.
     bool Triche = false;
+    /// The last pair has been found, and the game is ranked as soon as the program is idle.
+    bool AClasser = false;
+    /// A new deal was asked for while the last pair was being turned; it follows the ranking.
+    bool DonneDemandee = false;
 };
 
 /// The board window, and the game that is played in it.
@@ -137,8 +141,11 @@ private:
     void DebAffInvCarte(Case c);
     void FinAffInvCarte();
     void CommencerPartie();
+    /// The flip under way turns a card of the last pair.
+    bool DernierRetournement() const;
 
     // scores/
+    void ClasserDesQuePossible();
     void Feliciter();
     bool VerifierScore(Secondes temps);
 
@@ -153,6 +160,7 @@ private:
     std::unique_ptr<WinScores> scores_;
     std::unique_ptr<WinChrono> chrono_;
     platform::Timer TimerQuit;
+    platform::Timer TimerClasser;
 
     // Last, so that a worker which is unwound at exit still finds the state above.
     platform::Thread ThreadChgPlateau;

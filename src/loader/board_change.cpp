@@ -36,6 +36,12 @@ void SignalerEchec(const QString& nomJeu)
 
 void WinMain::DebChgtPlateau()
 {
+    // Not yet: stopping the flip could lose a game that it wins, and a won game is ranked first.
+    if (activite.AClasser || DernierRetournement()) {
+        activite.DonneDemandee = true;
+        return;
+    }
+    activite.DonneDemandee = false;
     activite.PlatEnCours = true;
     DrapMenu = false;
     app().EnableMenuBoutons();

@@ -58,7 +58,14 @@ void WinMain::FinRetournement()
     activite.InvEnCours = false;
     FinAffInvCarte();
     if (donne.EstFinie())
-        FinPartie(Fncts::DrapMenu);
+        FinPartie(true);
+    else if (std::exchange(activite.DonneDemandee, false))
+        DebChgtPlateau();
+}
+
+bool WinMain::DernierRetournement() const
+{
+    return activite.InvEnCours && (donne.NbPaires + 1) * 2 >= donne.NbCartes;
 }
 
 void WinMain::FinAffInvCarte()

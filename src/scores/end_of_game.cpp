@@ -33,18 +33,34 @@ void WinMain::FinPartie(bool aClasser)
     if (horloge.NbAttentes() != 0)
         Alerte(
             TexteAlerte("FinPartie", QString("NoAttPause %1 and should be 0 !").arg(horloge.NbAttentes())));
+    horloge.Arreter();
     AccorderChrono();
     essai = {};
     clics.Vider();
+    activite.AClasser = aClasser;
     if (!aClasser)
         return;
 
-    const Secondes temps = horloge.TpsChrono();
     tapis.AfficherLogo(true);
     Rafraichir();
+    ClasserDesQuePossible();
+}
+
+/// A dialog that was open when the last pair was found closes first; a deal asked for meanwhile comes after.
+void WinMain::ClasserDesQuePossible()
+{
+    if (!activite.AClasser)
+        return;
+    if (!DrapMenu) {
+        TimerClasser.startOnce(Durees::kClassementRetenu);
+        return;
+    }
+    activite.AClasser = false;
+    const bool demandee = std::exchange(activite.DonneDemandee, false);
     if (options.DistribAuto)
         Feliciter();
-    if (options.DistribAuto || VerifierScore(temps))
+    const bool encore = options.DistribAuto || VerifierScore(horloge.TpsChrono());
+    if (encore || demandee)
         DebChgtPlateau();
 }
 

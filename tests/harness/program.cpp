@@ -27,7 +27,7 @@ std::vector<std::pair<Case, Case>> pairsLeft()
 
 bool isIdle()
 {
-    return Fncts::DrapMenu && !winMain().activite.InvEnCours;
+    return Fncts::DrapMenu && !winMain().activite.InvEnCours && !winMain().activite.AClasser;
 }
 
 void Program::TearDown()

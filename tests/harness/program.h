@@ -9,7 +9,7 @@
 
 /// The cells of the pairs that are still on the board, each in the order that finds it.
 std::vector<std::pair<Case, Case>> pairsLeft();
-/// Nothing is loading, dealing or turning, and no dialog is up.
+/// Nothing is loading, dealing, turning or waiting to be ranked, and no dialog is up.
 bool isIdle();
 
 /// A test of the whole program, which it drives as a player would.

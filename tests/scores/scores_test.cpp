@@ -39,6 +39,17 @@ protected:
     QString chronometer() const { return control<QLabel>("StaticTextChrono", &winChrono()).text(); }
     /// The time in the title of the score entry, such as "00:00:05'12".
     QString result() const { return control<QLabel>("TexteTitre").text().section(' ', -1); }
+    long ranked(const QString& name) const { return std::ranges::count(stored(), name, &Score::MNom); }
+
+    /// Plays until one pair is left, turns its first card and starts turning the second.
+    void turnTheLastCard()
+    {
+        while (pairsLeft().size() > 1)
+            findPair();
+        const auto [first, second] = pairsLeft().at(0);
+        turn(first);
+        click(second);
+    }
 };
 
 } // namespace
@@ -128,6 +139,53 @@ TEST_F(Ranking, AGameIsTimedRankedNamedSavedAndFoundAgain)
     EXPECT_FALSE(winScores().isVisible()) << "It was only shown for the entry";
     EXPECT_EQ(cell(2, 1), name);
     EXPECT_EQ(app().NomRecord, name);
+}
+
+TEST_F(Ranking, AGameWonUnderAWindowIsRankedOnceItCloses)
+{
+    start({});
+    const std::pair<QString, QString> windows[] = {
+        {"ApplePrefs", "WinPrefs"}, {"AppleAPropJeu", "WinCopyRgPaire"}, {"AppleAPropos", "WinInfos"}};
+    for (const auto& [opening, window] : windows) {
+        for (const auto delay : {0ms, 400ms, 900ms}) {
+            SCOPED_TRACE(window.toStdString() + " after " + std::to_string(delay.count()) + " ms");
+            turnTheLastCard();
+            loop.runFor(delay);
+            choose(opening);
+            ASSERT_EQ(dialog(), window);
+            loop.runFor(1min);
+            const QString shown = chronometer();
+            type(Qt::Key_Return);
+            settle();
+            ASSERT_EQ(dialog(), "WinEnregistr");
+            EXPECT_EQ(result().left(8), shown) << "The minute under the window is not counted";
+            enterName("Ann", "BoutonOui");
+            EXPECT_EQ(cardsOnBoard(), 12);
+        }
+    }
+    EXPECT_EQ(ranked("Ann"), 9);
+}
+
+TEST_F(Ranking, ANewGameAskedForAsTheLastPairTurnsFollowsTheRanking)
+{
+    start({});
+    for (const auto delay : {0ms, 100ms, 500ms}) {
+        turnTheLastCard();
+        loop.runFor(delay);
+        command("FichierNouvellePartie");
+        ASSERT_EQ(dialog(), "WinEnregistr") << delay.count();
+        enterName("Ann", "BoutonNon");
+        EXPECT_EQ(cardsOnBoard(), 12) << "The new game that was asked for";
+        EXPECT_EQ(chronometer(), "00:00:00");
+    }
+    EXPECT_EQ(ranked("Ann"), 3);
+
+    while (pairsLeft().size() > 1)
+        findPair();
+    click(pairsLeft().at(0).first);
+    command("FichierNouvellePartie");
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(cardsOnBoard(), 12) << "When the flip does not end the game, the deal follows it";
 }
 
 TEST_F(Ranking, TheChronometerStopsAtTheTimeOfTheResult)
