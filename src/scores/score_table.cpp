@@ -5,6 +5,7 @@
 #include "support/cipher.h"
 #include "support/colon_paths.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 using namespace Fncts;
@@ -12,6 +13,10 @@ using namespace Fncts;
 namespace {
 
 using Centiemes = std::chrono::duration<qint64, std::centi>;
+
+/// In bytes, as the usual file systems count.
+constexpr qsizetype kPlusLongNomDeFichier = 255;
+constexpr qsizetype kChiffresDeLEmpreinte = 16;
 
 /// Without the allowance 1.15 s, which a double holds as a little less, would show 14 hundredths.
 std::chrono::hh_mm_ss<Centiemes> Decouper(Secondes temps)
@@ -37,6 +42,30 @@ QString CleCommune(const Donne& donne)
         if (present)
             cle += lettre;
     return cle;
+}
+
+/// At most `taille` bytes of `texte`, which ends with a whole character.
+QByteArray Couper(const QByteArray& texte, qsizetype taille)
+{
+    // A byte that goes on with a character is 10xxxxxx.
+    const auto poursuit = [&texte](qsizetype i) {
+        return i < texte.size() && (uchar(texte[i]) & 0xc0) == 0x80;
+    };
+    while (taille > 0 && poursuit(taille))
+        --taille;
+    return texte.left(taille);
+}
+
+/// The same name each time, short enough for the disk. When it has to be cut, a digest of the whole name
+/// keeps it apart from the names that begin alike.
+QString QuiTient(const QString& nom, const QString& extension)
+{
+    const QByteArray entier = (nom + extension).toUtf8();
+    if (entier.size() <= kPlusLongNomDeFichier)
+        return nom + extension;
+    const QByteArray empreinte = QCryptographicHash::hash(entier, QCryptographicHash::Sha256).toHex();
+    const QByteArray fin = ' ' + empreinte.left(kChiffresDeLEmpreinte) + extension.toUtf8();
+    return QString::fromUtf8(Couper(nom.toUtf8(), kPlusLongNomDeFichier - fin.size()) + fin);
 }
 
 } // namespace
@@ -83,8 +112,9 @@ QString NomDeLaTable(const Donne& donne)
 {
     const QString cle =
         PartageSesScores(donne.NomJeu) ? CleCommune(donne) : u' ' + NomDuDossier(donne.NomJeu);
-    return "Scores " + DeuxChiffres(donne.NbCartes) + u'C' + Naff(cle, Forme::Disque) +
-           (donne.VoirRectoCartes ? " r" : "") + ".txt";
+    return QuiTient("Scores " + DeuxChiffres(donne.NbCartes) + u'C' + Naff(cle, Forme::Disque) +
+                        (donne.VoirRectoCartes ? " r" : ""),
+                    ".txt");
 }
 
 QString EcrireScores(const Scores& scores)

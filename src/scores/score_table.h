@@ -33,7 +33,7 @@ std::optional<int> Classer(const Scores& scores, Secondes temps);
 Scores Inserer(Scores scores, int rang, const Score& score);
 bool EstVierge(const Scores& scores);
 
-/// The name of the file that holds the scores of such a deal.
+/// The name of the file that holds the scores of such a deal; a name too long for the disk is cut.
 QString NomDeLaTable(const Donne& donne);
 
 /// A scores file's text: one enciphered line for each entry.

@@ -93,6 +93,28 @@ TEST(ScoreTable, IsNamedAfterTheDeal)
         EXPECT_EQ(NomDeLaTable(deal), "Scores " + name + ".txt");
 }
 
+TEST(ScoreTable, ANameTooLongForTheDiskIsCutAndTellsItsDeckApart)
+{
+    const auto table = [](const QString& deck, bool faceUp = false) {
+        return NomDeLaTable({.NomJeu = deck, .NbCartes = 12, .VoirRectoCartes = faceUp});
+    };
+    const QString fits(255 - QString("Scores 12C .txt").size(), u'a');
+    EXPECT_EQ(table(fits), "Scores 12C " + fits + ".txt");
+    EXPECT_EQ(table(fits + 'a'), "Scores 12C " + QString(223, u'a') + " 48a953b41e8a3eb4.txt")
+        << "Stored tables are found by this name";
+
+    for (const QString& deck :
+         {fits + 'a', QString(125, u'é'), QString(80, u'日'), QString("😀").repeated(70)}) {
+        const QString name = table(deck);
+        EXPECT_LE(name.toUtf8().size(), 255);
+        EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));
+        EXPECT_TRUE(name.startsWith("Scores 12C " + deck.left(50)));
+        EXPECT_TRUE(name.endsWith(".txt"));
+        EXPECT_NE(table(deck, true), name);
+        EXPECT_NE(table(deck + 'b'), table(deck + 'c'));
+    }
+}
+
 TEST(ScoreTable, EachPlaceHasItsWordsAndSound)
 {
     using namespace Fncts;
@@ -203,6 +225,15 @@ TEST_F(Ranking, TheChronometerStopsAtTheTimeOfTheResult)
         EXPECT_EQ(chronometer(), result().left(8)) << thought.count();
         enterName("Ann", "BoutonOui");
     }
+}
+
+TEST_F(Ranking, ADeckWithAVeryLongNameFindsItsScoresAgain)
+{
+    start({"Dossier Courant=" + IdentifiantExterne(home.textDeck(QString(125, u'é')))});
+    findAllPairs();
+    enterName("Ann");
+    restart();
+    EXPECT_EQ(cell(0, 1), "Ann");
 }
 
 TEST_F(Ranking, WithoutANameNothingIsKept)
