@@ -1,6 +1,8 @@
 // Run through scripts/bench, which gives each measure a screen and a process of its own.
 
 #include "harness/program.h"
+#include "platform/desktop.h"
+#include "platform/picture.h"
 #include "platform/random.h"
 
 #include <QApplication>
@@ -248,11 +250,26 @@ FileItem deckOfCopies(const Sandbox& home, const QString& original)
     });
 }
 
+/// What the loader's decoding costs on a single core: the deck's pictures one after another.
+double decodingOnOneCore(const FileItem& deck)
+{
+    const auto start = Clock::now();
+    for (const FileItem& card : deck.child("Cartes").children())
+        platform::loadImage(card, kTailleCarte * app().EcrFdpi);
+    return millisecondsSince(start);
+}
+
 void measurePhotos()
 {
+    constexpr int kRuns = 3;
     Running game("Nb de Cartes :@: 32\nAnimation :@: False\n");
     photo().save(game.home.at("photo.jpg").path(), nullptr, 90);
     const FileItem deck = deckOfCopies(game.home, "photo.jpg");
+    Samples oneCore;
+    for (int run = 0; run < kRuns; ++run)
+        oneCore.push_back(decodingOnOneCore(deck));
+    platform::releaseFreeMemory();
+    const double before = residentMegabytes();
 
     double frozen = 0;
     auto lastBeat = Clock::now();
@@ -264,13 +281,18 @@ void measurePhotos()
     });
     beat.start(5ms);
     Samples loads;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         loads.push_back(game.load(deck));
         runUntil(isIdle);
     }
     const double megabytes = static_cast<double>(contentOf(game.home.at("photo.jpg")).size()) / 1e6;
+    const double load = median(loads);
     report("32 photos of 12 megapixels and " + in("MB", megabytes),
-           in("ms, frozen at most ", median(loads)) + in("ms", frozen), "2500 ms, 100 ms");
+           QString("%1, one core %2: %3 x; frozen at most %4; %5 more")
+               .arg(in("ms", load), in("ms", median(oneCore)))
+               .arg(load / median(oneCore), 0, 'f', 2)
+               .arg(in("ms", frozen), in("MB", residentMegabytes() - before)),
+           "0.4 x, 20 ms, flat");
 }
 
 void writeSong(const FileItem& file)
