@@ -29,6 +29,12 @@ void Thread::resume()
     wakeIn({});
 }
 
+void Thread::wake()
+{
+    if (state_ == State::Waiting)
+        wakeIn({});
+}
+
 void Thread::pause()
 {
     suspend(State::Paused);
@@ -44,6 +50,12 @@ void Thread::yield()
 {
     wakeIn({});
     suspend(State::Running);
+}
+
+void Thread::waitUntil(const std::function<bool()>& ready)
+{
+    while (!ready())
+        suspend(State::Waiting);
 }
 
 void Thread::waitFor(EventLoop::Task work)

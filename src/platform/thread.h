@@ -24,11 +24,15 @@ public:
     void start(std::function<void()> body);
     /// Ends a pause or a sleep.
     void resume();
+    /// Lets a waiting body look again at what it waits for.
+    void wake();
 
     // From the body.
     void pause();
     void sleep(Duration length);
     void yield();
+    /// Waits until `ready` holds; whatever makes it hold on the main thread calls `wake`.
+    void waitUntil(const std::function<bool()>& ready);
 
     /// Gives the result of slow `work`, run in the background. `work` must own all that it touches.
     template <class Work>
