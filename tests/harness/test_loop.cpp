@@ -47,8 +47,13 @@ void TestLoop::cancel(TaskId id)
 
 void TestLoop::runInBackground(Task work, Task done)
 {
-    work();
-    schedule({}, std::move(done));
+    ++startedInBackground;
+    mostInBackground = std::max(mostInBackground, ++inBackground);
+    schedule(backgroundLength, [this, work = std::move(work), done = std::move(done)] {
+        work();
+        --inBackground;
+        done();
+    });
 }
 
 void TestLoop::runModal(QWidget& window)

@@ -32,6 +32,12 @@ public:
     /// Developer alerts are collected here instead of being shown.
     QStringList alerts;
     bool hasQuit = false;
+    /// What each piece of background work takes on the test clock, so that a test sees what runs at once.
+    platform::Duration backgroundLength{};
+    /// The background work that has started, that is under way, and the most that ever was under way.
+    int startedInBackground = 0;
+    int inBackground = 0;
+    int mostInBackground = 0;
 
     platform::Duration now() const override { return now_; }
     TaskId schedule(platform::Duration delay, Task task) override;
