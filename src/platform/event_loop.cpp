@@ -6,10 +6,15 @@
 #include <QThreadPool>
 #include <QTimerEvent>
 
+#include <malloc.h>
+
 #include <map>
 
 namespace platform {
 namespace {
+
+/// The C library's own threshold, before it learns to raise it.
+constexpr int kLargeBlock = 128 * 1024;
 
 /// A nested loop that lasts as long as a window is shown.
 class ModalLoop : public QEventLoop {
@@ -27,7 +32,13 @@ public:
 
 class QtEventLoop : public QObject, public EventLoop {
 public:
-    using QObject::QObject;
+    explicit QtEventLoop(QObject* parent) : QObject(parent)
+    {
+        // Large blocks go back to the system when they are freed. Left to itself the C library would keep
+        // them in the heap of whichever background thread freed them, and each thread would go on holding as
+        // much as the largest picture that it decoded.
+        mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    }
 
     Duration now() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
 
