@@ -58,6 +58,7 @@ void Chargement::ThreadChgPlateau_Run()
 {
     auto issue = IssueDuChargement::Bogue;
     Tenter([&] { issue = Issue(); });
+    images_.stop(thread_); // A load that failed leaves no picture decoding, and keeps none.
     const bool charge = issue == IssueDuChargement::Reussite;
     app().DpJeuOkAimp = charge && app().CtrlImportJeu();
     if (!charge)
@@ -115,27 +116,38 @@ void Chargement::ViderLePlateau()
 
 void Chargement::PreparerLeDecor()
 {
+    // Both decode while the titles are posted, the background even if held keys are to keep it white.
+    const FileItem dos = Commander("Dos", kTailleCarte);
+    const FileItem fond = Commander("Fond", kTaillePlateau);
     Poster({.ThrNo = Operation::Titre, .ThrPt1 = Txt_JeuDeCarte() + nomJeu_ + u' ' + Txt_Attente()});
     Poster({.ThrNo = Operation::MenuAPropos, .ThrPt1 = Remplir(Menu_AppleApropos2(), {nomJeu_})});
 
     Tapis& tapis = fenetre_.tapis;
     tapis.CarteVerso =
-        Encadrer(ImageDuDecor("Dos", kTailleCarte, CarteDos(), Txt_TailleImgCarteDos()), echelle_);
+        Encadrer(ImageDuDecor(dos, kTailleCarte, CarteDos(), Txt_TailleImgCarteDos()), echelle_);
     const bool fondBlanc = KbAsyncShCutKey() && ToucheOption();
-    const QImage fond =
-        fondBlanc ? QImage() : ImageDuDecor("Fond", kTaillePlateau, PlxFondDef(), Txt_TailleImgFond());
-    tapis.Etendre(EnFond(fond, echelle_));
+    const QImage image =
+        fondBlanc ? QImage() : ImageDuDecor(fond, kTaillePlateau, PlxFondDef(), Txt_TailleImgFond());
+    tapis.Etendre(EnFond(image, echelle_));
     Poster({.ThrNo = Operation::Logo});
 }
 
-/// The deck's own picture `nom`, or else the built-in one. `avis` is for a picture of the wrong size.
-QImage Chargement::ImageDuDecor(const QString& nom, QSize taille, const platform::Picture& integree,
+/// The deck's own picture `nom`, if it has one, which starts decoding.
+FileItem Chargement::Commander(const QString& nom, QSize taille)
+{
+    FileItem fichier = ImageDuJeu(dossier_, nom);
+    if (fichier)
+        Decoder(fichier, taille);
+    return fichier;
+}
+
+/// The deck's own picture, or else the built-in one. `avis` is for a picture of the wrong size.
+QImage Chargement::ImageDuDecor(const FileItem& fichier, QSize taille, const platform::Picture& integree,
                                 const QString& avis)
 {
-    const FileItem fichier = ImageDuJeu(dossier_, nom);
     if (!fichier)
         return GetPctDeSetImg(integree, echelle_);
-    const platform::LoadedImage lue = Decoder(fichier, taille);
+    const platform::LoadedImage lue = images_.take(fichier, thread_);
     if (!EstALaTaille(lue.originalSize, taille))
         Avertir(avis);
     return lue.image;
@@ -190,15 +202,34 @@ bool Chargement::FormerLesPaires()
 
 void Chargement::PreparerLesCartes()
 {
-    TabPaires.resize(donne_.NbCartes);
+    const std::vector<FileItem> cartes = TirerLesCartes();
+    CommanderLesImages(cartes);
     Progresser(0, Txt_PreparationCartes());
     int rang = 0;
     for (const Case c : CasesDeLaDonne(donne_.NbCartes)) {
-        ProgresserParfois(++rang, donne_.NbCartes, Txt_PreparationCartes());
-        const QString texte = Preparer(fenetre_.plateau[c], hasard_.takeFrom(TabPaires));
+        const FileItem& fichier = cartes[rang++];
+        ProgresserParfois(rang, donne_.NbCartes, Txt_PreparationCartes());
+        const QString texte = Preparer(fenetre_.plateau[c], fichier);
         Poster({.ThrNo = Operation::AjouterLigne, .ThrPn1 = c.Numero(), .ThrPt1 = texte});
     }
     FinirLaBarre(Txt_PreparationCartes());
+}
+
+/// The cards of the deal, in the order of their cells.
+std::vector<FileItem> Chargement::TirerLesCartes()
+{
+    TabPaires.resize(donne_.NbCartes);
+    std::vector<FileItem> cartes;
+    while (!TabPaires.empty())
+        cartes.push_back(hasard_.takeFrom(TabPaires));
+    return cartes;
+}
+
+void Chargement::CommanderLesImages(const std::vector<FileItem>& cartes)
+{
+    for (const FileItem& carte : cartes)
+        if (GenreDe(carte) == Genre::Image)
+            Decoder(carte, kTailleCarte);
 }
 
 /// Gives the card's text, if it has one.
@@ -209,7 +240,7 @@ QString Chargement::Preparer(Carte& carte, const FileItem& fichier)
     switch (GenreDe(fichier)) {
     case Genre::Image: {
         donne_.AvecImage = true;
-        const platform::LoadedImage lue = Decoder(fichier, kTailleCarte);
+        const platform::LoadedImage lue = images_.take(fichier, thread_);
         mauvaiseTaille_ |= !EstALaTaille(lue.originalSize, kTailleCarte);
         face = lue.image;
         break;
@@ -246,11 +277,10 @@ void Chargement::Conclure()
     donne_.VoirRectoCartes = fenetre_.options.DistribRecto != majuscule_;
 }
 
-/// In the background: a photo takes long enough to freeze the window.
-platform::LoadedImage Chargement::Decoder(const FileItem& fichier, QSize taille)
+/// In the background, on every core: a photo takes long enough to freeze the window.
+void Chargement::Decoder(const FileItem& fichier, QSize taille)
 {
-    return thread_.await(
-        [fichier, pixels = taille * echelle_] { return platform::loadImage(fichier, pixels); });
+    images_.add(fichier, taille * echelle_);
 }
 
 void Chargement::Progresser(int pourcentage, const QString& legende)

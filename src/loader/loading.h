@@ -3,7 +3,7 @@
 #include "game/board.h"
 #include "game/hand_off.h"
 #include "loader/card_files.h"
-#include "platform/picture.h"
+#include "platform/picture_batch.h"
 
 /// One run of the loading thread: it checks the current deck and prepares the cards of a deal.
 class Chargement : Travail {
@@ -19,7 +19,8 @@ private:
 
     void ViderLePlateau();
     void PreparerLeDecor();
-    QImage ImageDuDecor(const QString& nom, QSize taille, const platform::Picture& integree,
+    FileItem Commander(const QString& nom, QSize taille);
+    QImage ImageDuDecor(const FileItem& fichier, QSize taille, const platform::Picture& integree,
                         const QString& avis);
 
     bool ValiderLesFichiers();
@@ -27,10 +28,12 @@ private:
     bool FormerLesPaires();
 
     void PreparerLesCartes();
+    std::vector<FileItem> TirerLesCartes();
+    void CommanderLesImages(const std::vector<FileItem>& cartes);
     QString Preparer(Carte& carte, const FileItem& fichier);
     void Conclure();
 
-    platform::LoadedImage Decoder(const FileItem& fichier, QSize taille);
+    void Decoder(const FileItem& fichier, QSize taille);
     void Progresser(int pourcentage, const QString& legende);
     void ProgresserParfois(int fait, int total, const QString& legende);
     void FinirLaBarre(const QString& legende);
@@ -51,4 +54,6 @@ private:
     /// Shift was seen held, which reverses the face-up option for this deal.
     bool majuscule_ = false;
     bool mauvaiseTaille_ = false;
+    /// The deck's pictures, decoded on every core while the load goes on.
+    platform::PictureBatch images_;
 };

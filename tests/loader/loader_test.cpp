@@ -14,6 +14,24 @@ using Fncts::Remplir;
 using testing::ElementsAre;
 using Loader = Program;
 
+namespace {
+
+/// For a card named like "P07-2".
+QColor colourOfPair(const QString& card)
+{
+    return QColor(card.mid(1, 2).toInt() * 15, 0, 0);
+}
+
+/// A deck of pictures, one colour for each pair.
+FileItem photoDeck(const Sandbox& home)
+{
+    return home.deck("Photos", "12", [&](const QString& card) {
+        home.picture(card + ".png", {200, 284}, colourOfPair(card.section('/', -1)));
+    });
+}
+
+} // namespace
+
 TEST(CardFiles, AreJudgedByNameAndKind)
 {
     const Sandbox box;
@@ -216,6 +234,40 @@ TEST_F(Loader, ABackgroundThatCannotBeDecodedLeavesNoCardOfTheLastDeal)
     load(home.textDeck("Deck"));
     answer(Btn_Ok());
     EXPECT_NE(board().copy(cell), dealt);
+}
+
+TEST_F(Loader, APictureDeckIsDecodedOnEveryCoreAndEachCardShowsItsOwnPicture)
+{
+    start({"Nb de Cartes=32", "Animation=False"});
+    loop.backgroundLength = 30ms;
+    loop.mostInBackground = 0;
+    load(photoDeck(home));
+    ASSERT_EQ(dialog(), "");
+    EXPECT_EQ(loop.mostInBackground, std::min(QThread::idealThreadCount(), kNbCases));
+    for (const Case cell : kCases) {
+        const QImage& face = winMain().plateau[cell].CarteRecto;
+        EXPECT_EQ(face.pixelColor(face.rect().center()), colourOfPair(winMain().plateau[cell].NomCarte));
+    }
+}
+
+TEST_F(Loader, ABrokenPictureAmongManyFailsTheLoadWithItsMessageAndLeavesNothingDecoding)
+{
+    start({"Nb de Cartes=32", "Animation=False"});
+    loop.backgroundLength = 2s; // Longer than the failure's own pause.
+    // Every card broken makes sure that the others are still decoding when the first fails.
+    for (const QString damaged : {"P07-2", "*"}) {
+        SCOPED_TRACE(damaged.toStdString());
+        const FileItem deck = photoDeck(home);
+        for (const FileItem& card : deck.child("Cartes").children())
+            if (QDir::match(damaged + ".png", card.name()))
+                home.file("Photos/Cartes/" + card.name(), "junk");
+        load(deck);
+        EXPECT_EQ(message(), Remplir(Txt_ErrChargement(), {"Photos"}));
+        EXPECT_EQ(loop.inBackground, 0);
+        EXPECT_THAT(winControle().StaticTextInfos->text(), Says(Txt_ErrorOnLoad()));
+        answer(Btn_Ok());
+        EXPECT_EQ(cardsOnBoard(), 0);
+    }
 }
 
 TEST_F(Loader, CancellingFailsTheLoadUnlessAllTheCardsWereSeen)
