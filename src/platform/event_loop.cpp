@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -15,6 +16,14 @@ namespace {
 
 /// The C library's own threshold, before it learns to raise it.
 constexpr int kLargeBlock = 128 * 1024;
+constexpr int kBackgroundNiceness = 5;
+
+/// Background work gives way to the main thread, which draws: else, while every core decodes, the window
+/// waits for one. Linux keeps a niceness for each thread, and this lowers that of the calling thread once.
+void giveWay()
+{
+    [[maybe_unused]] thread_local const int niceness = nice(kBackgroundNiceness);
+}
 
 /// A nested loop that lasts as long as a window is shown.
 class ModalLoop : public QEventLoop {
@@ -55,6 +64,7 @@ public:
     void runInBackground(Task work, Task done) override
     {
         pool_.start([this, work = std::move(work), done = std::move(done)] {
+            giveWay();
             work();
             QMetaObject::invokeMethod(this, done, Qt::QueuedConnection);
         });

@@ -6,6 +6,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <thread>
 
 using platform::Thread;
@@ -92,4 +95,13 @@ TEST(RealLoop, BackgroundWorkLeavesTheMainThreadFreeAndBringsBackItsFailure)
     ASSERT_TRUE(QTest::qWaitFor([&] { return thread.state() == Thread::State::NotRunning; }));
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_GT(beats, 2);
+}
+
+TEST(RealLoop, BackgroundWorkGivesWayToTheMainThread)
+{
+    Thread thread;
+    int niceness = 0;
+    thread.start([&] { niceness = thread.await([] { return getpriority(PRIO_PROCESS, gettid()); }); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.state() == Thread::State::NotRunning; }));
+    EXPECT_GT(niceness, getpriority(PRIO_PROCESS, gettid()));
 }
