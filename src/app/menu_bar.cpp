@@ -8,6 +8,8 @@
 #include "support/text.h"
 #include "texts/localisation.h"
 
+#include <QKeyEvent>
+
 using namespace Localisation;
 using Fncts::DrapMenu;
 
@@ -27,6 +29,22 @@ void Rappeler(QMenu* menu, const QString& nom, const QString& texte, const QStri
     article->setObjectName(nom);
     article->setEnabled(false);
 }
+
+/// Escape closes a menu as a click beside it does. Qt would leave the bar waiting for arrow keys and holding
+/// the keyboard, so that the game's next Escape or Space would go to the bar.
+class FermerParEchap : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* menu, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        static_cast<QMenu*>(menu)->hide();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -140,6 +158,7 @@ QMenu* MenuBar1::Menu(const QString& nom, const QString& titre)
 {
     QMenu* menu = addMenu(titre);
     menu->setObjectName(nom);
+    menu->installEventFilter(new FermerParEchap(menu));
     connect(menu, &QMenu::aboutToShow, [] { app().Event_MenuBarSelected(); });
     return menu;
 }

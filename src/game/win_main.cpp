@@ -72,6 +72,10 @@ WinMain::WinMain(QMenuBar* menus)
     menus->setGeometry(0, 0, kTaillePlateau.width(), menus->sizeHint().height());
     CanvPlat->setGeometry({QPoint(0, menus->height()), kTaillePlateau});
     setFixedSize(kTaillePlateau + QSize(0, menus->height()));
+    // The keys come here. The menu bar, which takes them while the player goes through the menus by
+    // keyboard, gives them back to the widget that had them.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 WinMain::~WinMain()

@@ -4,6 +4,8 @@
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace Localisation;
@@ -128,6 +130,49 @@ TEST_F(Board, ThePauseStopsTimeTickingAndPlay)
     EXPECT_EQ(display.text(), "00:01:06");
     EXPECT_TRUE(isPlaying("TicTac"));
     EXPECT_EQ(board(), playing);
+}
+
+TEST_F(Board, TheMenuBarGivesTheKeysBackToTheBoard)
+{
+    start({});
+    turn(kCard);
+    QWindow* window = winMain().windowHandle();
+    const auto key = [&](Qt::Key touche, Qt::KeyboardModifiers modifiers = {}) {
+        loop.act([&] { QTest::keyClick(window, touche, modifiers); });
+    };
+    auto& bar = *winMain().findChild<QMenuBar*>();
+    const QPoint file = bar.actionGeometry(bar.actions().front()).center();
+    struct Way {
+        const char* name;
+        std::function<void()> intoTheMenus;
+    };
+    const Way ways[] = {
+        {"a menu opened with the mouse and closed with Escape",
+         [&] {
+             loop.act([&] { QTest::mouseClick(window, Qt::LeftButton, {}, file); });
+             ASSERT_TRUE(QApplication::activePopupWidget());
+             key(Qt::Key_Escape);
+         }},
+        {"the menus reached with Alt and left with Escape",
+         [&] {
+             key(Qt::Key_Alt);
+             key(Qt::Key_Escape);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.intoTheMenus();
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(winMain().activite.DrapPaused);
+        key(Qt::Key_Escape);
+        key(Qt::Key_Space);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_TRUE(winMain().options.VoirTouches);
+        key(Qt::Key_K, Qt::ControlModifier);
+        EXPECT_FALSE(winMain().options.VoirTouches);
+        EXPECT_FALSE(winMain().activite.DrapPaused);
+    }
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(Board, TheChronometerRunsAgainWhenAFlipOutlastsThePause)
