@@ -1,9 +1,9 @@
 #include "platform/keyboard.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QSet>
 
 namespace platform {
 namespace {
@@ -42,9 +42,11 @@ private:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            follow(static_cast<const QKeyEvent&>(*event));
+            follow(receiver, static_cast<const QKeyEvent&>(*event));
         else if (event->type() == QEvent::ApplicationDeactivate)
             down_.clear(); // The releases will go to another program.
+        else if (event->type() == QEvent::Hide || event->type() == QEvent::WindowBlocked)
+            letGo(receiver);
         return event->type() == QEvent::KeyPress && receiver->isWindowType() &&
                wasHeldBefore(receiver, static_cast<const QKeyEvent&>(*event));
     }
@@ -58,18 +60,27 @@ private:
         return pressedIn_ != window;
     }
 
-    void follow(const QKeyEvent& event)
+    void follow(const QObject* receiver, const QKeyEvent& event)
     {
         const int key = event.key() == Qt::Key_Backtab ? Qt::Key_Tab : event.key();
-        if (event.type() == QEvent::KeyPress)
-            down_.insert(key);
-        else if (!event.isAutoRepeat())
+        // A press reaches its window before the widget in it.
+        if (event.type() == QEvent::KeyPress && (receiver->isWindowType() || !down_.contains(key)))
+            down_.insert(key, receiver);
+        else if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
             down_.remove(key);
         if (event.type() == QEvent::KeyRelease)
             lastRelease_ = {event.key(), event.timestamp()};
     }
 
-    QSet<int> down_;
+    /// The system drops a release meant for a window that has gone or that a modal one blocks, so a key
+    /// pressed there may be up already. If it is still held, its next repeat says so.
+    void letGo(const QObject* window)
+    {
+        down_.removeIf([window](const auto& held) { return held.value() == window; });
+    }
+
+    /// Each key that is down, with the window or widget that took its press.
+    QHash<int, const QObject*> down_;
     QPointer<QObject> pressedIn_;
     std::pair<int, quint64> lastRelease_;
 };

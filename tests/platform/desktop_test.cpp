@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -118,6 +119,41 @@ TEST(Keyboard, AHeldKeyOnlyRepeatsInTheWindowWhereItWentDown)
     press(second, true);
     EXPECT_EQ(first.text(), "aa");
     EXPECT_EQ(second.text(), "");
+}
+
+TEST(Keyboard, LetsGoOfAKeyWhoseReleaseWillNotCome)
+{
+    platform::watchKeyboard();
+    struct Way {
+        const char* name;
+        std::function<void(QWidget& window, QDialog& dialog)> away;
+    };
+    // The system drops a release meant for a window that has gone, or that a modal one blocks.
+    const Way ways[] = {
+        {"the press closed its window", [](QWidget& window, QDialog&) { window.hide(); }},
+        {"a modal dialog opened over its window",
+         [](QWidget& window, QDialog& dialog) {
+             dialog.setModal(true);
+             dialog.show();
+             QTest::keyRelease(window.windowHandle(), Qt::Key_Space);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QWidget window;
+        QDialog dialog;
+        window.show();
+        QTest::keyPress(window.windowHandle(), Qt::Key_Space);
+        ASSERT_TRUE(isDown(Key::Space));
+        way.away(window, dialog);
+        EXPECT_FALSE(isDown(Key::Space));
+
+        dialog.show();
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, {}, " ", true);
+        QCoreApplication::sendEvent(dialog.windowHandle(), &repeated);
+        EXPECT_TRUE(isDown(Key::Space)) << "A key still held comes back with its next repeat";
+        QTest::keyRelease(dialog.windowHandle(), Qt::Key_Space);
+    }
 }
 
 /// A session bus of the test's own.
