@@ -3,6 +3,8 @@
 #include "support/alerts.h"
 #include "support/window.h"
 
+#include <QApplication>
+
 namespace Fncts {
 namespace {
 
@@ -28,11 +30,17 @@ bool CtrlDsFenetrDiag(Fenetre* porteuse, bool bloquer)
 void CmLabBlockUI(const Fenetre& activee)
 {
     const platform::Ticks depuis = platform::ticks() - std::exchange(TpDerTicks, platform::ticks());
-    if (!MemFenetr || MemFenetr == &activee)
+    if (!MemFenetr)
         return;
-    if (depuis > kEntreDeuxBips)
-        BeepNbT();
-    MemFenetr->Show();
+    if (MemFenetr != &activee) {
+        if (depuis > kEntreDeuxBips)
+            BeepNbT();
+        MemFenetr->Show();
+    }
+    // Here a sheet is a window of its own. A click on a palette can leave the keyboard with the window
+    // under the sheet, which hears no key while the sheet is up.
+    if (QWidget* feuille = QApplication::activeModalWidget())
+        feuille->activateWindow();
 }
 
 void WrkArrSegButBugF(Fenetre& fenetre)

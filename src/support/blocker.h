@@ -10,7 +10,8 @@ namespace Fncts {
 /// True when they are now covered, which takes a visible `porteuse`.
 bool CtrlDsFenetrDiag(Fenetre* porteuse, bool bloquer);
 
-/// Told of every activation: while a sheet is up, it brings the sheet's window back to the front.
+/// Told of every activation: while a sheet is up, it brings the sheet's window back to the front and gives
+/// the keyboard to the sheet.
 void CmLabBlockUI(const Fenetre& activee);
 
 /// Gives the keyboard back to `fenetre` after a sheet.

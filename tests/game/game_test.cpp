@@ -3,6 +3,7 @@
 #include "harness/program.h"
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
+#include "support/files.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -173,6 +174,30 @@ TEST_F(Board, TheMenuBarGivesTheKeysBackToTheBoard)
         EXPECT_FALSE(winMain().activite.DrapPaused);
     }
     EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Board, AMessageOverTheBoardKeepsTheKeyboardWhenAPaletteIsClicked)
+{
+    const FileItem deck = home.textDeck("Deck");
+    Fncts::RemoveFileOrFolder(home.at("Deck/Cartes/P00-1.txt"));
+    home.picture("Deck/Cartes/P00-1.png", {142, 100});
+    start({"Nb de Cartes=32"});
+    // The window manager gives the keyboard to the palette, or to the board that it belongs to.
+    const std::pair<const char*, QWidget*> activated[] = {{"the palette", &winChrono()},
+                                                          {"the board", &winMain()}};
+    for (const auto& [name, window] : activated) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+            SCOPED_TRACE(name + (", " + QKeySequence(key).toString()).toStdString());
+            load(deck);
+            ASSERT_EQ(message(), Txt_TailleImgCartes());
+            loop.act([] { QTest::mouseClick(&winChrono(), Qt::LeftButton, {}, {40, 12}); });
+            loop.act([window] { window->activateWindow(); });
+            loop.runFor(1ms);
+            loop.act([key] { QTest::keyClick(QGuiApplication::focusWindow(), key); });
+            EXPECT_EQ(dialog(), "");
+            settle();
+        }
+    }
 }
 
 TEST_F(Board, TheChronometerRunsAgainWhenAFlipOutlastsThePause)
