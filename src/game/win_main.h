@@ -104,6 +104,8 @@ public:
 
     // scores/
     void FinPartie(bool aClasser);
+    /// Empties the best scores of the deal on the board, on disk too.
+    void EffacerScores();
 
 private:
     /// How the first deck was come by, while the start sequence waits for it to load.

@@ -78,9 +78,11 @@ void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu)
     Rafraichir();
     platform::releaseFreeMemory(); // What the decoding of the pictures took.
     if (charge) {
-        winScores().ChangerDeTable(NomDeLaTable(donne));
+        if (scores.Charger(NomDeLaTable(donne)))
+            winScores().AfficherTable();
         winControle().ListBoxCartes->scrollToTop();
     } else {
+        scores = {};
         winScores().AfficherEchec();
         if (AinitProg && issue == IssueDuChargement::Echec)
             SignalerEchec(nomJeu);

@@ -1,7 +1,6 @@
 #include "game/durations.h"
 #include "game/win_main.h"
 #include "scores/ranking.h"
-#include "scores/scores_file.h"
 #include "scores/win_enregistr.h"
 #include "scores/win_scores.h"
 #include "settings/app.h"
@@ -11,19 +10,6 @@
 #include "texts/localisation.h"
 
 using namespace Fncts;
-
-namespace {
-
-/// A game without a name is not kept.
-void Inscrire(TableScores& table, const QString& nom, Secondes temps)
-{
-    if (nom.isEmpty())
-        table.Rang.reset();
-    if (table.Rang)
-        AjouterMeilleurScore(table, nom, temps);
-}
-
-} // namespace
 
 void WinMain::FinPartie(bool aClasser)
 {
@@ -91,10 +77,15 @@ bool WinMain::VerifierScore(Secondes temps)
     WinEnregistr saisie(titre + TempsEnCentiemes(temps), annonce.texte, scores.Rang);
     const bool encore = saisie.ShowModal();
     app().NomRecord = saisie.Nom();
-    Inscrire(scores, app().NomRecord, temps);
+    scores.Inscrire(app().NomRecord, temps);
 
     palette.AfficherScores(scores.entrees);
     if (!dejaVisible)
         palette.CacherBientot();
     return encore;
+}
+
+void WinMain::EffacerScores()
+{
+    scores.Effacer();
 }

@@ -41,8 +41,15 @@ QString EcrireScores(const Scores& scores);
 /// Nothing when the text, which has LF line ends, is damaged.
 std::optional<Scores> LireScores(const QString& texte);
 
-/// The best scores of the deal on the board.
+/// The best scores of the deal on the board. Its operations, which reach the disk, are in scores_file.cpp.
 struct TableScores {
+    /// Reads the table of that name; false, and nothing read, when it is the one already held.
+    bool Charger(const QString& nom);
+    /// Saves a ranked game in the table as it now is on disk. A game without a name is not kept.
+    void Inscrire(const QString& nom, Secondes temps);
+    /// Empties the table, keeping its name, and saves it.
+    void Effacer();
+
     /// Empty after a failed load.
     QString NomFichScores{};
     Scores entrees{};

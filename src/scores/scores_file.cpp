@@ -79,3 +79,26 @@ void AjouterMeilleurScore(TableScores& table, const QString& nom, Secondes temps
     table.entrees = Inserer(table.entrees, *table.Rang, Score::De(nom, temps));
     Ecrire(table);
 }
+
+bool TableScores::Charger(const QString& nom)
+{
+    if (NomFichScores == nom)
+        return false;
+    *this = {.NomFichScores = nom};
+    entrees = ChargerMeilleursScores(FichierDeLaTable(*this));
+    return true;
+}
+
+void TableScores::Inscrire(const QString& nom, Secondes temps)
+{
+    if (nom.isEmpty())
+        Rang.reset();
+    if (Rang)
+        AjouterMeilleurScore(*this, nom, temps);
+}
+
+void TableScores::Effacer()
+{
+    *this = {.NomFichScores = NomFichScores};
+    SauverMeilleursScores(*this);
+}

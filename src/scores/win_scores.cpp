@@ -83,22 +83,16 @@ void WinScores::Event_Resized()
         bouton->move(bouton->x(), height() - kDesBoutonsAuBas);
 }
 
-void WinScores::ChangerDeTable(const QString& nomFichier)
+void WinScores::AfficherTable()
 {
-    TableScores& table = winMain().scores;
-    if (table.NomFichScores == nomFichier)
-        return;
-    table = {.NomFichScores = nomFichier};
-    const FileItem fichier = FichierDeLaTable(table);
-    table.entrees = ChargerMeilleursScores(fichier);
-    Bulle(*StaticTextPlus, Emplacement(fichier));
+    const TableScores& table = winMain().scores;
+    Bulle(*StaticTextPlus, Emplacement(FichierDeLaTable(table)));
     AffTitreScores();
     AfficherScores(table.entrees);
 }
 
 void WinScores::AfficherEchec()
 {
-    winMain().scores = {};
     AffTitreScores();
     StaticTextPlus->Ecrire(Txt_Attente());
     Bulle(*StaticTextPlus, Txt_ErrorOnLoad());
@@ -157,16 +151,14 @@ void WinScores::BoutonFermer_Pressed()
 
 void WinScores::BoutonReset_Pressed()
 {
-    TableScores& table = winMain().scores;
-    if (EstVierge(table.entrees)) {
+    if (EstVierge(winMain().scores.entrees)) {
         Signaler({.texte = Txt_ScoresVierges()});
         return;
     }
     if (Signaler({.texte = Txt_ResetScores(), .action = Btn_Reset(), .annuler = Btn_Annuler()}) !=
         Reponse::Action)
         return;
-    table = {.NomFichScores = table.NomFichScores};
-    SauverMeilleursScores(table);
-    AfficherScores(table.entrees);
+    winMain().EffacerScores();
+    AfficherScores(winMain().scores.entrees);
     Afficher(false);
 }

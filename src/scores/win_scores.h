@@ -10,8 +10,8 @@ class WinScores : public Palette {
 public:
     WinScores();
 
-    /// Reads and shows the table of that name, unless it is the one on show.
-    void ChangerDeTable(const QString& nomFichier);
+    /// Shows the game's table, which has just been read.
+    void AfficherTable();
     /// After a failed load there is no table.
     void AfficherEchec();
     /// Lists `scores`, with the last game's row selected.

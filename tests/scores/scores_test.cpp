@@ -354,6 +354,19 @@ TEST_F(Ranking, AScoreJoinsWhatAnotherInstanceSavedOrResetMeanwhile)
     EXPECT_EQ(stored()[0].MNom, "Carl");
 }
 
+TEST_F(Ranking, ATableIsReadOnlyWhenADealNeedsAnother)
+{
+    tableFile().write(EcrireScores(fullTable(1h)).toUtf8());
+    start({});
+    tableFile().write(EcrireScores(Inserer(fullTable(1h), 0, Score::De("Alice", 10ms))).toUtf8());
+    command("FichierNouvellePartie");
+    EXPECT_EQ(cell(0, 1), "P0") << "The same table is not read again";
+    command("OptSmNbC1");
+    EXPECT_EQ(cell(0, 1), "");
+    command("OptSmNbC0");
+    EXPECT_EQ(cell(0, 1), "Alice");
+}
+
 TEST_F(Ranking, TwoSavesNeverInterleave)
 {
     start({});
