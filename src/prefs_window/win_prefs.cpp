@@ -266,7 +266,7 @@ void WinPrefs::CaseDeChoix(const Place& place, const QString& legende, QList<T>&
 
 void WinPrefs::Verrouiller(QWidget* controle, Verrou verrou) const
 {
-    controle->setEnabled(!reglages_.VerrouPref[verrou]);
+    controle->setEnabled(!app().VerrouPref[verrou]);
 }
 
 /// Each row carries the sound choice that it stands for.

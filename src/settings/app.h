@@ -16,7 +16,7 @@ enum class DossPlx { JeuxRsc, SonsRsc, Aide, JeuxSup, SonsSup };
 
 /// The application: its settings, the deck library and the menu commands.
 /// Each group of functions is defined in the folder that its heading names.
-class App : public QObject, public Reglages {
+class App : public QObject, public Reglages, public Souvenirs {
 public:
     static const QString Version;
     static const QString Copyright;
@@ -70,6 +70,7 @@ public:
     /// Null when the choice names no file that can be played.
     platform::SoundPtr OuvrirSon(const QString& code) const;
     void DefVolSon() const;
+    void AppliquerVerrous() { Reglages::AppliquerVerrous(VerrouPref); }
 
     // decks/
     /// No item when the folder is not there.

@@ -83,10 +83,11 @@ bool App::PrefsCharger()
     CtrlFenetrOuv({&winMain()});
 
     Preferences defauts;
-    defauts.reglages.DateDerLaunch = DateDuJour;
+    defauts.souvenirs.DateDerLaunch = DateDuJour;
     defauts.reglages.CharTouches = CharTouches;
     const Preferences prefs = LirePreferences(texte.value_or(QString()), defauts);
     Reglages::operator=(prefs.reglages);
+    Souvenirs::operator=(prefs.souvenirs);
     winMain().options = prefs.options;
     AffHelpTag = prefs.affHelpTag;
     if (!premierLancement && !prefs.versionConnue)
@@ -125,8 +126,11 @@ void App::PrefsSauver() const
 {
     if (!PasNil_Existe_Alias(DossierPref))
         return;
-    Preferences prefs{.reglages = *this, .options = winMain().options, .disposition = DispositionActuelle()};
-    prefs.reglages.DateDerLaunch = DateDuJour;
+    Preferences prefs{.reglages = *this,
+                      .souvenirs = *this,
+                      .options = winMain().options,
+                      .disposition = DispositionActuelle()};
+    prefs.souvenirs.DateDerLaunch = DateDuJour;
     const VerrouDesDonnees verrou;
     EcrireTexte(FichierPrefs(), EcrirePreferences(prefs), "PrefsSauver");
 }

@@ -240,22 +240,22 @@ Ligne Touches(const QString& cle, QStringList& touches)
 /// The format: its lines in the order in which they are written.
 std::vector<Ligne> Lignes(Preferences& prefs)
 {
-    auto& [reglages, options, fenetres, affHelpTag, versionConnue] = prefs;
+    auto& [reglages, souvenirs, options, fenetres, affHelpTag, versionConnue] = prefs;
     return {
         Version("VersionPrefs", versionConnue),
-        Date("Date Launch", reglages.DateDerLaunch),
+        Date("Date Launch", souvenirs.DateDerLaunch),
         Drapeau("Auto Check Update", reglages.AutoCheckUpdt),
-        Cadenas("Verrouiller Prefs", reglages.VerrouPref),
-        Programme("Chemin PlxCreatorApp", reglages.AppPlxCreat),
-        Dossier("Dossier Plx", reglages.DossierPlxSupp),
-        Texte("Dossier Courant", reglages.PathJeuCourant),
+        Cadenas("Verrouiller Prefs", souvenirs.VerrouPref),
+        Programme("Chemin PlxCreatorApp", souvenirs.AppPlxCreat),
+        Dossier("Dossier Plx", souvenirs.DossierPlxSupp),
+        Texte("Dossier Courant", souvenirs.PathJeuCourant),
         Nombre("Nb de Cartes", options.NbCartes, 0),
         Cadre("Coord F Jeu", fenetres.plateau),
         CadreEtColonnes("Coord F Ctrl", fenetres.controle, fenetres.largeursControle),
         Cadre("Coord F Scores", fenetres.scores),
         Coin("Coord F Chrono", fenetres.chrono),
-        Cadre("Coord F CopyRightPaire", reglages.WcopRgPair),
-        Collections("Groupe Jeux", reglages.TabGrpJeux),
+        Cadre("Coord F CopyRightPaire", souvenirs.WcopRgPair),
+        Collections("Groupe Jeux", souvenirs.TabGrpJeux),
         Borne("AffFenetrPaire", reglages.AffWinPaire, AffichageNotes::Normal, AffichageNotes::Jamais),
         Drapeau("ChoixJeuDemar", options.ChJeuDemar),
         Drapeau("GroupDemar", options.GroupDemar),
@@ -280,7 +280,7 @@ std::vector<Ligne> Lignes(Preferences& prefs)
         Texte("Son n°1", options.SonPath[Evenement::PaireTrouvee]),
         Texte("Son n°2", options.SonPath[Evenement::PaireManquee]),
         Nombre("Vol Son", reglages.VolSon, 0, kVolumeMax),
-        Texte("Nom Record", reglages.NomRecord),
+        Texte("Nom Record", souvenirs.NomRecord),
     };
 }
 
@@ -303,8 +303,8 @@ Preferences LirePreferences(const QString& texte, Preferences prefs)
             bulles = Booleen(valeur);
     }
     prefs.affHelpTag = bulles.value_or(true);
-    if (prefs.reglages.TabGrpJeux.isEmpty())
-        prefs.reglages.TabGrpJeux.append(kToutesLesCollections);
+    if (prefs.souvenirs.TabGrpJeux.isEmpty())
+        prefs.souvenirs.TabGrpJeux.append(kToutesLesCollections);
     return prefs;
 }
 

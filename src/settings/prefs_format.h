@@ -5,6 +5,7 @@
 /// All that the preferences file holds.
 struct Preferences {
     Reglages reglages;
+    Souvenirs souvenirs;
     Options options;
     Disposition disposition;
     bool affHelpTag = true;

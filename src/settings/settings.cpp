@@ -21,10 +21,10 @@ QStringList TextesDesNombres()
     return {Menu_12Cartes(), Menu_16Cartes(), Menu_24Cartes(), Menu_32Cartes()};
 }
 
-void Reglages::AppliquerVerrous()
+void Reglages::AppliquerVerrous(const Verrous& verrous)
 {
-    if (VerrouPref[Verrou::Notes])
+    if (verrous[Verrou::Notes])
         AffWinPaire = AffichageNotes::Toujours;
-    if (VerrouPref[Verrou::CollectionIntegree])
+    if (verrous[Verrou::CollectionIntegree])
         IgnrGrpDef = true;
 }

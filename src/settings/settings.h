@@ -89,26 +89,30 @@ struct Options {
     ParEvenement<QString> SonPath;
 };
 
-/// The stored settings that are not about play.
+/// The stored settings that are not about play, and that the preferences window edits as one whole.
 struct Reglages {
     /// Two of the locks also impose a value.
-    void AppliquerVerrous();
+    void AppliquerVerrous(const Verrous& verrous);
 
-    QDateTime DateDerLaunch;
     bool AutoCheckUpdt = false;
+    bool IgnrGrpDef = false;
+    AffichageNotes AffWinPaire = AffichageNotes::Normal;
+    /// The key of each cell.
+    QStringList CharTouches;
+    int VolSon = 80;
+};
+
+/// What the program remembers from one run to the next, kept up to date by the windows that change it.
+struct Souvenirs {
+    QDateTime DateDerLaunch;
     Verrous VerrouPref;
     FileItem AppPlxCreat;
     FileItem DossierPlxSupp;
     QString PathJeuCourant = kIdentifiantClassic;
     /// The codes of the collections in the deck menu; "#" alone stands for all of them.
     QStringList TabGrpJeux;
-    bool IgnrGrpDef = false;
-    AffichageNotes AffWinPaire = AffichageNotes::Normal;
     /// Where the notes viewer was.
     QRect WcopRgPair{-1, -1, -1, -1};
-    /// The key of each cell.
-    QStringList CharTouches;
-    int VolSon = 80;
     QString NomRecord;
 };
 

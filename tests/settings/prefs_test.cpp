@@ -68,8 +68,8 @@ TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
 TEST_F(PrefsFormat, NoValueCanAddALine)
 {
     Preferences prefs;
-    prefs.reglages.PathJeuCourant = "x\nVol Son :@: 1\rAnimation :@: False";
-    prefs.reglages.DossierPlxSupp = home.folder("two\nlines");
+    prefs.souvenirs.PathJeuCourant = "x\nVol Son :@: 1\rAnimation :@: False";
+    prefs.souvenirs.DossierPlxSupp = home.folder("two\nlines");
     const QString file = EcrirePreferences(prefs);
     EXPECT_EQ(file.count('\n') + file.count('\r'), 39);
     EXPECT_TRUE(file.startsWith("VersionPrefs :@: Prefs v.1.8\n"));
@@ -80,11 +80,11 @@ TEST_F(PrefsFormat, WhatLiesBesideTheApplicationMovesWithIt)
 {
     platform::setProgramFolder(home.folder("stick/Pairlume"));
     Preferences prefs;
-    prefs.reglages.DossierPlxSupp = home.folder("stick/PairlumeSupp");
+    prefs.souvenirs.DossierPlxSupp = home.folder("stick/PairlumeSupp");
     const QString file = EcrirePreferences(prefs);
     home.at("stick").moveTo(home.at("moved"));
     platform::setProgramFolder(home.at("moved/Pairlume"));
-    EXPECT_EQ(LirePreferences(file, {}).reglages.DossierPlxSupp, home.at("moved/PairlumeSupp"));
+    EXPECT_EQ(LirePreferences(file, {}).souvenirs.DossierPlxSupp, home.at("moved/PairlumeSupp"));
 }
 
 TEST_F(PrefsFormat, KeyTables)

@@ -47,8 +47,8 @@ TEST_F(Mutations, Preferences)
 {
     Preferences defaults;
     defaults.reglages.CharTouches = InitCharTouches();
-    defaults.reglages.DateDerLaunch = QDateTime({2026, 1, 1}, {12, 0});
-    defaults.reglages.AppPlxCreat = home.file("tool");
+    defaults.souvenirs.DateDerLaunch = QDateTime({2026, 1, 1}, {12, 0});
+    defaults.souvenirs.AppPlxCreat = home.file("tool");
     forEachMutant(EcrirePreferences(defaults), 1500, [&](const QString& text) {
         const Preferences read = LirePreferences(text, defaults);
         EXPECT_EQ(EcrirePreferences(read).count('\n'), 39);
