@@ -305,12 +305,8 @@ void WinPrefs::ArreterApercu()
 
 void WinPrefs::PushButtOk_Pressed()
 {
-    // Only what this window edits, so that nothing else goes back to what it was when the window opened.
-    app().VolSon = reglages_.VolSon;
-    app().AffWinPaire = reglages_.AffWinPaire;
-    app().IgnrGrpDef = reglages_.IgnrGrpDef;
-    app().AutoCheckUpdt = reglages_.AutoCheckUpdt;
-    app().CharTouches = reglages_.CharTouches;
+    // Whole: what other windows change while this one is open is in Souvenirs, out of its reach.
+    static_cast<Reglages&>(app()) = reglages_;
     winMain().options = options_;
     winMain().AfficherTouches();
     for (const Evenement evenement : kEvenements)

@@ -76,6 +76,26 @@ TEST_F(PrefsWindow, OkKeepsEverySettingAndCancelNone)
     EXPECT_EQ(storedPref("Touches Clavier").section(' ', 9, 9), "p");
 }
 
+TEST_F(PrefsWindow, OkLeavesAloneWhatAnotherWindowRemembersMeanwhile)
+{
+    for (int pair = 0; pair < 16; ++pair)
+        home.file(QString::asprintf("Deck/NotesCartes#17/P%02d.txt", pair), "note");
+    start({"Dossier Courant=" + IdentifiantExterne(home.textDeck("Deck"))});
+    const auto [first, second] = pairsLeft().at(0);
+    turn(first);
+    click(second);
+    command("ApplePrefs");
+    control<QSlider>("SliderVol").setValue(35);
+    ASSERT_TRUE(loop.runUntil([this] { return dialog() == "WinCopyRgPaire"; }, 5s))
+        << "The pair's note comes up over the preferences";
+    loop.modal()->setGeometry(50, 100, 500, 300);
+    press("BoutonFermer");
+    ASSERT_EQ(dialog(), "WinPrefs");
+    press("PushButtOk");
+    EXPECT_EQ(app().WcopRgPair, QRect(50, 100, 500, 300));
+    EXPECT_EQ(app().VolSon, 35);
+}
+
 TEST_F(PrefsWindow, RefusesTheLastBoxAndASoundThatCannotPlay)
 {
     home.file("PairlumeSupp/Sons/Broken.wav", "junk");
