@@ -17,6 +17,7 @@
 #include "support/system.h"
 #include "support/text.h"
 
+#include <QEvent>
 #include <QMenuBar>
 
 using namespace Fncts;
@@ -180,6 +181,16 @@ void WinMain::moveEvent(QMoveEvent*)
 {
     if (AinitProg)
         winChrono().Suivre();
+}
+
+void WinMain::changeEvent(QEvent* event)
+{
+    // The board has one size. Some window managers offer full screen to every normal window whatever
+    // its size hints say, so a zoom or a full screen that they grant is taken back at once.
+    constexpr Qt::WindowStates kAgrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && windowState() & kAgrandie)
+        setWindowState(windowState() & ~kAgrandie);
+    Fenetre::changeEvent(event);
 }
 
 void WinMain::Titrer(const QString& suite)

@@ -119,6 +119,7 @@ private:
     bool Event_CancelClosing(bool appQuitting) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
     bool Preparer();
     void PreparerAQuitter();

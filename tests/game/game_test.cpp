@@ -214,6 +214,25 @@ TEST_F(Board, TheChronometerRunsAgainWhenAFlipOutlastsThePause)
     EXPECT_EQ(control<QLabel>("StaticTextChrono", &winChrono()).text(), "00:00:03");
 }
 
+TEST_F(Board, KeepsItsOneSizeWhateverTheWindowManagerAsks)
+{
+    start({});
+    const Qt::WindowFlags buttons = winMain().windowFlags() & ~Qt::WindowType_Mask;
+    EXPECT_FALSE(buttons & (Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+    EXPECT_TRUE(
+        buttons.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
+    const QRect place = winMain().geometry();
+    const std::pair<const char*, Qt::WindowState> requests[] = {{"full screen", Qt::WindowFullScreen},
+                                                                {"zoomed", Qt::WindowMaximized}};
+    for (const auto& [name, state] : requests) {
+        SCOPED_TRACE(name);
+        // As the window manager does, behind the program's back.
+        loop.act([state] { winMain().windowHandle()->setWindowStates(state); });
+        EXPECT_EQ(winMain().windowHandle()->windowStates(), Qt::WindowNoState);
+        EXPECT_EQ(winMain().geometry(), place);
+    }
+}
+
 TEST_F(Board, TakesOneFolderOrAliasWhileIdle)
 {
     start({});
