@@ -74,6 +74,13 @@ QPoint Ancrage::ParDefaut(QSize chrono, const QRect& plateau, const QRect& ecran
     return Suivre(chrono, plateau, ecran);
 }
 
+QPoint Ancrage::Reprendre(const QRect& chrono, const QRect& plateau, const QRect& ecran)
+{
+    // The board may have been moved back onto the screen since the chronometer was put beside it.
+    const QPoint coin = Fixer(chrono, plateau, ecran);
+    return plateau.intersects({coin, chrono.size()}) ? ParDefaut(chrono.size(), plateau, ecran) : coin;
+}
+
 QPoint Ancrage::Fixer(const QRect& chrono, const QRect& plateau, const QRect& ecran)
 {
     const int y = chrono.y() < ecran.y() + kPlusHaut

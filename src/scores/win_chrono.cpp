@@ -79,7 +79,7 @@ void WinChrono::AfficherTemps(Secondes temps)
 void WinChrono::Retrouver(std::optional<QPoint> coin)
 {
     const QRect plateau = winMain().geometry();
-    RePosFenetr(coin ? ancrage_.Fixer({*coin, kTaille}, plateau, mainScreen())
+    RePosFenetr(coin ? ancrage_.Reprendre({*coin, kTaille}, plateau, mainScreen())
                      : ancrage_.ParDefaut(kTaille, plateau, mainScreen()));
 }
 
@@ -110,6 +110,10 @@ void WinChrono::Event_Moved()
     if (coin == demande_)
         refuse_.reset();
     // A window manager that puts it back at the same place has the last word.
-    else if (std::exchange(refuse_, coin) != coin)
-        Retrouver(avecOption_ ? std::nullopt : std::optional(coin));
+    else if (std::exchange(refuse_, coin) != coin) {
+        // The player may leave it over the board; only a stored place is checked against it.
+        const QRect plateau = winMain().geometry();
+        RePosFenetr(avecOption_ ? ancrage_.ParDefaut(kTaille, plateau, mainScreen())
+                                : ancrage_.Fixer({coin, kTaille}, plateau, mainScreen()));
+    }
 }

@@ -13,7 +13,7 @@ class WinChrono : public Palette {
 public:
     WinChrono();
 
-    /// Goes back to a stored place, or without one to its usual place.
+    /// Goes back to a stored place that leaves the board clear, or else to its usual place.
     void Retrouver(std::optional<QPoint> coin);
     /// The main window has moved.
     void Suivre();

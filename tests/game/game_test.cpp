@@ -47,6 +47,25 @@ TEST(Placement, TheChronometerKeepsItsDistanceUntilTheScreenStopsIt)
     EXPECT_EQ(anchor.Fixer({{-20, 67}, chrono}, board, kScreen), QPoint(0, 60));
 }
 
+TEST(Placement, AStoredChronometerNeverCoversTheBoard)
+{
+    const QSize chrono(174, 28);
+    // Where the board has been moved back after its top was too high.
+    const QRect board(304, 150, 832, 600);
+    const QPoint beside(962, 778);
+    for (const auto& [stored, placed] : {std::pair{QPoint(758, 678), beside},
+                                         {QPoint(1135, 722), beside},
+                                         {QPoint(200, 400), beside},
+                                         {QPoint(1136, 722), QPoint(1136, 722)},
+                                         {QPoint(758, 750), QPoint(758, 750)},
+                                         {QPoint(2000, 100), QPoint(1266, 100)}}) {
+        Ancrage anchor;
+        EXPECT_EQ(anchor.Reprendre({stored, chrono}, board, kScreen), placed)
+            << stored.x() << "," << stored.y();
+        EXPECT_EQ(anchor.Suivre(chrono, board.translated(-10, 20), kScreen), placed + QPoint(-10, 20));
+    }
+}
+
 TEST_F(Board, OnlyTheFaceOfACardTakesAClick)
 {
     start({"Nb de Cartes=32"});
