@@ -83,6 +83,7 @@ void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu)
         winControle().ListBoxCartes->scrollToTop();
     } else {
         scores = {};
+        Titrer(Txt_JeuDeCarte() + nomJeu + " - " + Txt_ErrorOnLoad());
         winScores().AfficherEchec();
         if (AinitProg && issue == IssueDuChargement::Echec)
             SignalerEchec(nomJeu);

@@ -220,6 +220,10 @@ TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
         }
         ASSERT_EQ(dialog(), "");
         EXPECT_EQ(cardsOnBoard(), row.loads ? 32 : 0);
+        if (!row.loads) {
+            EXPECT_EQ(winMain().windowTitle(),
+                      "Pairlume  - " + Txt_JeuDeCarte() + name + " - " + Txt_ErrorOnLoad());
+        }
     }
     findAllPairs();
     EXPECT_EQ(dialog(), "WinEnregistr");
