@@ -2,8 +2,10 @@
 
 #include "platform/picture.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionViewItem>
 
 namespace platform {
 namespace {
@@ -51,6 +53,71 @@ QIcon sign(QRgb colour, std::initializer_list<QPainterPath> strokes)
     return QPixmap::fromImage(image);
 }
 
+/// The tallest and deepest letters of the three languages.
+const QString kInkSample = "ÅÉÊÖÜŸÇgjpqy()";
+
+/// Qt centres a line by its ascent and descent, but in most fonts the accent of a capital rises above the
+/// ascent: a line centred in a row as high as its font loses its accents.
+struct Ink {
+    int above, below;  ///< From the baseline.
+    qreal blockHeight; ///< Of a block of one line.
+};
+
+Ink inkOf(const QFont& font)
+{
+    static QHash<QString, Ink> known;
+    const QString key = font.key();
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QRect ink = QFontMetrics(font).tightBoundingRect(kInkSample);
+    const qreal blockHeight =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignTop, "X").height();
+    return *known.insert(key, {-ink.top(), ink.bottom(), blockHeight});
+}
+
+/// How far to move a text whose ink is cut by `top` rows above and `bottom` rows below, negative when
+/// nothing is cut: as far as keeps it all, or evenly when it cannot all show.
+int shift(int top, int bottom)
+{
+    if (top > 0 && bottom > 0)
+        return (top - bottom) / 2;
+    if (top > 0)
+        return std::min(top, -bottom);
+    if (bottom > 0)
+        return -std::min(bottom, -top);
+    return 0;
+}
+
+/// Where a painter's drawing shows, in its own coordinates.
+QRect visibleArea(const QPainter& painter)
+{
+    const QRect device = painter.combinedTransform().inverted().mapRect(painter.viewport());
+    return painter.hasClipping() ? device & painter.clipBoundingRect().toAlignedRect() : device;
+}
+
+struct Placed {
+    QRect rect;
+    int flags;
+};
+
+/// Where Qt would draw `text` in `rect`, moved to keep its ink within `visible`. The lines are given a
+/// top-aligned rectangle, at the row where Qt would have put them.
+Placed placeText(const QPainter& painter, const QRect& rect, int flags, const QString& text,
+                 const QRect& visible)
+{
+    const QFont& font = painter.font();
+    const QFontMetricsF metrics(font);
+    const Ink ink = inkOf(font);
+    const QRectF lines = metrics.boundingRect(QRectF(rect), flags, text);
+    const int firstBaseline = qRound(lines.top() + metrics.ascent());
+    const int lastBaseline = qRound(lines.top() + metrics.ascent() + lines.height() - ink.blockHeight);
+    const int dy =
+        shift(visible.top() - (firstBaseline - ink.above), lastBaseline + ink.below - visible.bottom());
+    const int top = firstBaseline - QFontMetrics(font).ascent() + dy;
+    return {{rect.left(), top, rect.width(), qCeil(lines.height())},
+            (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip};
+}
+
 } // namespace
 
 QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
@@ -78,6 +145,51 @@ int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
     if (hint == SH_EtchDisabledText) // It blurs on a dark ground.
         return 0;
     return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+}
+
+void Style::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                         bool enabled, const QString& text, QPalette::ColorRole role) const
+{
+    if (text.isEmpty())
+        return;
+    const auto [placed, placedFlags] = placeText(*painter, rect, flags, text, visibleArea(*painter));
+    QProxyStyle::drawItemText(painter, placed, placedFlags, palette, enabled, text, role);
+}
+
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element != CE_ItemViewItem || !item || item->text.contains(u'\n') ||
+        item->features.testFlag(QStyleOptionViewItem::WrapText))
+        return QProxyStyle::drawControl(element, option, painter, widget);
+    QStyleOptionViewItem withoutText = *item;
+    withoutText.text.clear();
+    QProxyStyle::drawControl(element, &withoutText, painter, widget);
+    drawItemViewText(*item, *painter, widget);
+}
+
+/// As Qt draws the text of a row, within the row.
+void Style::drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const
+{
+    if (item.text.isEmpty())
+        return;
+    const int margin = pixelMetric(PM_FocusFrameHMargin, &item, widget) + 1;
+    const QRect rect = subElementRect(SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
+    QPalette::ColorGroup group = item.state.testFlag(State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !item.state.testFlag(State_Active))
+        group = QPalette::Inactive;
+    const auto role = item.state.testFlag(State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+
+    painter.save();
+    painter.setClipRect(item.rect, Qt::IntersectClip);
+    painter.setFont(item.font);
+    painter.setPen(item.palette.color(group, role));
+    const QString text = painter.fontMetrics().elidedText(item.text, item.textElideMode, rect.width());
+    const auto [placed, flags] =
+        placeText(painter, rect, static_cast<int>(item.displayAlignment), text, item.rect);
+    painter.drawText(placed, flags, text);
+    painter.restore();
 }
 
 } // namespace platform

@@ -2,10 +2,12 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionViewItem;
+
 namespace platform {
 
-/// Fusion, the one style that the fixed layouts are known to fit, with flat message icons and menus that
-/// scroll.
+/// Fusion, the one style that the fixed layouts are known to fit, with flat message icons, menus that
+/// scroll, and text that keeps its accents and descenders within the tight heights of those layouts.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -13,6 +15,13 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+
+private:
+    void drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "companions/win_controle.h"
 #include "harness/program.h"
 #include "platform/file_lock.h"
+#include "platform/style.h"
 #include "scores/ranking.h"
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
@@ -26,6 +27,46 @@ Scores fullTable(Secondes step)
     for (int rank = 0; rank < kNbScores; ++rank)
         scores.at(rank) = Score::De("P" + QString::number(rank), step * (rank + 1));
     return scores;
+}
+
+/// The first and last rows of `image` where something stands out from its most common colour.
+std::pair<int, int> Encre(const QImage& image)
+{
+    std::map<QRgb, int> occurrences;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++occurrences[image.pixel(x, y)];
+    const int fond =
+        qGray(std::ranges::max_element(occurrences, {}, &std::pair<const QRgb, int>::second)->first);
+    int premiere = -1;
+    int derniere = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) {
+                premiere = premiere < 0 ? y : premiere;
+                derniere = y;
+                break;
+            }
+    return {premiere, derniere};
+}
+
+/// How many rows of pixels `text` takes from its accents to its descenders, unclipped.
+int HauteurDEncre(const QString& text, const QFont& font)
+{
+    QImage image(400, 4 * QFontMetrics(font).height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(0, image.height() / 2, text);
+    painter.end();
+    const auto [premiere, derniere] = Encre(image);
+    return derniere - premiere + 1;
+}
+
+int HauteurDEncre(const QImage& image)
+{
+    const auto [premiere, derniere] = Encre(image);
+    return derniere - premiere + 1;
 }
 
 class Ranking : public Program {
@@ -234,6 +275,50 @@ TEST_F(Ranking, ADeckWithAVeryLongNameFindsItsScoresAgain)
     enterName("Ann");
     restart();
     EXPECT_EQ(cell(0, 1), "Ann");
+}
+
+TEST_F(Ranking, NamesAndCaptionsKeepTheirAccentsAndDescendersInTightRows)
+{
+    QApplication::setStyle(new platform::Style);
+    const QStringList names = {"Émilie Jégou", "Öl Gypsy", "Ÿvé Ängström"};
+    Scores scores;
+    for (int rank = 0; rank < names.size(); ++rank)
+        scores.at(rank) = Score::De(names[rank], 1s * (rank + 1));
+    tableFile().write(EcrireScores(scores).toUtf8());
+    start({"Aff F Scores=True"});
+    findAllPairs();
+
+    Liste& list = *winScores().ListBoxScores;
+    for (int rank = 0; rank < names.size(); ++rank) {
+        const QRect row = list.visualItemRect(list.topLevelItem(rank)) & list.viewport()->rect();
+        const QRect name = row.intersected({list.columnViewportPosition(1), 0, list.columnWidth(1), 1000});
+        EXPECT_EQ(HauteurDEncre(list.viewport()->grab(name).toImage()),
+                  HauteurDEncre(names[rank], list.font()))
+            << names[rank].toStdString();
+    }
+
+    const QString sample = "ÉÖgjpq";
+    auto& field = control<QLineEdit>("Txt_F_Nom");
+    field.setText(sample);
+    field.deselect();
+    auto* paragraph = &control<Etiquette>("Texte");
+    auto* button = &control<QPushButton>("BoutonNon");
+    QList<QWidget*> captions = {paragraph, button, &control<Etiquette>("StaticText1", &winChrono()),
+                                &control<Etiquette>("StaticText2", &winScores())};
+    for (QWidget* caption : captions) {
+        if (auto* label = dynamic_cast<Etiquette*>(caption))
+            label->Ecrire(sample);
+        else
+            qobject_cast<QAbstractButton*>(caption)->setText(sample);
+    }
+    for (QWidget* widget : captions + QList<QWidget*>{&field}) {
+        // Inside the edges of a field or a button.
+        const int edge = dynamic_cast<Etiquette*>(widget) ? 0 : 2;
+        const QImage image = widget->grab().toImage();
+        EXPECT_EQ(HauteurDEncre(image.copy(image.rect().adjusted(edge, edge, -edge, -edge))),
+                  HauteurDEncre(sample, widget->font()))
+            << widget->objectName().toStdString();
+    }
 }
 
 TEST_F(Ranking, WithoutANameNothingIsKept)
