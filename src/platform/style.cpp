@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
+
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -118,6 +121,88 @@ Placed placeText(const QPainter& painter, const QRect& rect, int flags, const QS
             (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip};
 }
 
+// Fusion draws a control's edge in its window colour darkened by 140 %, or when it has the focus in its
+// highlight colour darkened by 125 %. Against the window the first stands out by 2:1 at best, and hardly at
+// all when the window is dark. Fusion is given colours that darken into edges that stand out.
+constexpr int kEdgeDarkening = 140;
+constexpr int kFocusEdgeDarkening = 125;
+/// The guidelines on accessibility ask 3:1 of a control's edge. Fusion draws some edges in lighter,
+/// translucent or smoothed shades of its colour, so the colour itself is given more.
+constexpr double kEdgeContrast = 4.5;
+constexpr int kMixingSteps = 64;
+
+/// As those guidelines measure it.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+/// `colour`, or as little nearer to `toward` as makes it stand out from `behind`.
+QColor standingOut(const QColor& colour, const QColor& behind, const QColor& toward)
+{
+    const auto mix = [](float from, float to, float t) { return from + t * (to - from); };
+    for (int step = 0; step < kMixingSteps; ++step) {
+        const float t = static_cast<float>(step) / kMixingSteps;
+        const QColor mixed =
+            QColor::fromRgbF(mix(colour.redF(), toward.redF(), t), mix(colour.greenF(), toward.greenF(), t),
+                             mix(colour.blueF(), toward.blueF(), t));
+        if (contrast(mixed, behind) >= kEdgeContrast)
+            return mixed;
+    }
+    return toward;
+}
+
+/// The colour that Fusion darkens by `darkening` into `edge`.
+QColor darkeningInto(const QColor& edge, int darkening)
+{
+    const QColor hsv = edge.toHsv();
+    return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF(),
+                            std::min(1.F, hsv.valueF() * static_cast<float>(darkening) / 100));
+}
+
+/// The focus colour of a slider or a scroll bar also fills it.
+enum class Edges { Outline, OutlineAndFocus };
+
+QPalette withEdges(QPalette palette, Edges edges)
+{
+    const QColor behind = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor outline = standingOut(behind.darker(kEdgeDarkening), behind, text);
+    const QColor focus =
+        standingOut(palette.color(QPalette::Highlight).darker(kFocusEdgeDarkening), behind, text);
+    palette.setColor(QPalette::Window, darkeningInto(outline, kEdgeDarkening));
+    if (edges == Edges::OutlineAndFocus)
+        palette.setColor(QPalette::Highlight, darkeningInto(focus, kFocusEdgeDarkening));
+    return palette;
+}
+
+/// A control inside another, such as the button of a pop-up menu, already has its colours.
+bool edgesGiven = false;
+
+/// Draws a control of options `Option` with edges that stand out; false when it is not one.
+template <class Option, class Draw>
+bool drawWithEdges(const QStyleOption* option, Edges edges, Draw draw)
+{
+    const auto* typed = qstyleoption_cast<const Option*>(option);
+    if (!typed || edgesGiven)
+        return false;
+    Option edged = *typed;
+    edged.palette = withEdges(typed->palette, edges);
+    const QScopedValueRollback given(edgesGiven, true);
+    draw(&edged);
+    return true;
+}
+
 } // namespace
 
 QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
@@ -167,6 +252,57 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     withoutText.text.clear();
     QProxyStyle::drawControl(element, &withoutText, painter, widget);
     drawItemViewText(*item, *painter, widget);
+}
+
+void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const
+{
+    const auto draw = [&](const QStyleOption* edged) {
+        QProxyStyle::drawPrimitive(element, edged, painter, widget);
+    };
+    bool drawn = false;
+    switch (element) {
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton:
+    case PE_PanelButtonCommand:
+        drawn = drawWithEdges<QStyleOptionButton>(option, Edges::OutlineAndFocus, draw);
+        break;
+    case PE_PanelLineEdit:
+    case PE_FrameLineEdit:
+    case PE_Frame:
+        drawn = drawWithEdges<QStyleOptionFrame>(option, Edges::OutlineAndFocus, draw);
+        break;
+    default:
+        break;
+    }
+    if (!drawn)
+        draw(option);
+}
+
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    const auto draw = [&](const QStyleOption* edged) {
+        QProxyStyle::drawComplexControl(control, qstyleoption_cast<const QStyleOptionComplex*>(edged),
+                                        painter, widget);
+    };
+    bool drawn = false;
+    switch (control) {
+    case CC_Slider:
+    case CC_ScrollBar:
+        drawn = drawWithEdges<QStyleOptionSlider>(option, Edges::Outline, draw);
+        break;
+    case CC_ComboBox:
+        drawn = drawWithEdges<QStyleOptionComboBox>(option, Edges::OutlineAndFocus, draw);
+        break;
+    case CC_SpinBox:
+        drawn = drawWithEdges<QStyleOptionSpinBox>(option, Edges::OutlineAndFocus, draw);
+        break;
+    default:
+        break;
+    }
+    if (!drawn)
+        draw(option);
 }
 
 /// As Qt draws the text of a row, within the row.

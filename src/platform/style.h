@@ -7,7 +7,8 @@ class QStyleOptionViewItem;
 namespace platform {
 
 /// Fusion, the one style that the fixed layouts are known to fit, with flat message icons, menus that
-/// scroll, and text that keeps its accents and descenders within the tight heights of those layouts.
+/// scroll, text that keeps its accents and descenders within the tight heights of those layouts, and
+/// controls whose edges stand out from the window in either appearance.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -19,6 +20,10 @@ public:
                       const QString& text, QPalette::ColorRole role) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
 
 private:
     void drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const;

@@ -3,15 +3,22 @@
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/picture.h"
+#include "platform/style.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 #include <QWindow>
 
@@ -172,6 +179,16 @@ protected:
         daemon_.waitForFinished();
     }
 
+    /// What the desktop portal says of the colour scheme: 1 for dark, 2 for light.
+    static void announce(uint scheme)
+    {
+        QDBusConnection::sessionBus().send(QDBusMessage::createSignal("/org/freedesktop/portal/desktop",
+                                                                      "org.freedesktop.portal.Settings",
+                                                                      "SettingChanged")
+                                           << "org.freedesktop.appearance"
+                                           << "color-scheme" << QVariant::fromValue(QDBusVariant(scheme)));
+    }
+
 private:
     QProcess daemon_;
 };
@@ -179,17 +196,77 @@ private:
 TEST_F(Bus, TheAppearanceFollowsThePortalAndGoesBackToTheDesktopsPalette)
 {
     const platform::Appearance appearance;
-    const auto announce = [](uint scheme) {
-        QDBusConnection::sessionBus().send(QDBusMessage::createSignal("/org/freedesktop/portal/desktop",
-                                                                      "org.freedesktop.portal.Settings",
-                                                                      "SettingChanged")
-                                           << "org.freedesktop.appearance"
-                                           << "color-scheme" << QVariant::fromValue(QDBusVariant(scheme)));
-    };
     announce(1);
     EXPECT_TRUE(QTest::qWaitFor(platform::isDarkAppearance));
     announce(0);
     EXPECT_TRUE(QTest::qWaitFor(std::not_fn(platform::isDarkAppearance)));
+}
+
+namespace {
+
+/// As the accessibility guidelines measure it.
+double Luminance(QColor colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// The starkest of the first two pixels that stand out on the row `y`, coming from the side `x`.
+double EdgeContrast(const QImage& image, int x, int y)
+{
+    const int step = x == 0 ? 1 : -1;
+    const QColor behind = image.pixelColor(x, y);
+    for (; x >= 0 && x < image.width(); x += step)
+        if (Contrast(image.pixelColor(x, y), behind) > 1.1)
+            return std::max(Contrast(image.pixelColor(x, y), behind),
+                            Contrast(image.pixelColor(x + step, y), behind));
+    return 1;
+}
+
+} // namespace
+
+TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
+{
+    QApplication::setStyle(new platform::Style);
+    const platform::Appearance appearance;
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        announce(dark ? 1 : 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+
+        QWidget window;
+        window.resize(200, 400);
+        QList<QWidget*> controls = {
+            new QCheckBox("Box"), new QRadioButton("Radio"),   new QLineEdit,  new QPushButton("Button"),
+            new QComboBox,        new QSlider(Qt::Horizontal), new QTreeWidget};
+        auto* usual = new QPushButton("Ok");
+        usual->setDefault(true);
+        controls.append(usual);
+        int y = 10;
+        for (QWidget* control : controls) {
+            control->setParent(&window);
+            control->setGeometry(10, y, 120, control == controls[6] ? 60 : 22);
+            y += control->height() + 10;
+        }
+        qobject_cast<QSlider*>(controls[5])->setValue(50);
+        window.show();
+        const QImage image = window.grab().toImage();
+        for (QWidget* control : controls) {
+            const QImage row = image.copy(0, control->y() + control->height() / 2, 140, 1);
+            EXPECT_GE(std::min(EdgeContrast(row, 0, 0), EdgeContrast(row, row.width() - 1, 0)), 3)
+                << control->metaObject()->className();
+        }
+    }
 }
 
 TEST(Opener, StartsAProgramWithoutAShell)
