@@ -24,7 +24,7 @@ constexpr QSize kCase{265, 20};
 QWidget* CreerVue(const Place& place, const FileItem& fichier, const FileItem& jeu, Police police)
 {
     const QString extension = fichier.name().section(u'.', -1).toLower();
-    if (QWidget* pdf = extension == "pdf" ? platform::createPdfView(fichier) : nullptr) {
+    if (QWidget* pdf = extension == "pdf" ? platform::createPdfView(fichier, police.taille) : nullptr) {
         Installer(*pdf, place);
         return pdf;
     }

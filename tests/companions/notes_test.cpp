@@ -3,7 +3,10 @@
 #include "harness/program.h"
 
 #include <QHeaderView>
+#include <QPdfDocument>
 #include <QPdfView>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 
 using namespace Localisation;
@@ -105,13 +108,32 @@ TEST_F(Notes, AnEndlessPageIsCutShortButNotItsOwnPictures)
     EXPECT_THAT(view().document()->blockCount(), testing::AllOf(testing::Gt(1000), testing::Lt(50000)));
 }
 
-TEST_F(Notes, APdfIsShownInTheWindow)
+TEST_F(Notes, APdfOpensAsLargeAsATextAndCanBeEnlargedAndScrolled)
 {
     start({deckWithNotes(
         ".pdf",
         contentOf(FileItem(PAIRLUME_SOURCE_DIR "/resources/ImpRsc/ReadMe").child(NameFichReadMe())))});
     findPair();
-    EXPECT_TRUE(control<QPdfView>("CopyRgPaireHTMLView").isVisible());
+    auto& pages = control<QPdfView>("CopyRgPaireHTMLView");
+    EXPECT_TRUE(pages.isVisible());
+    // A body text of 10 points on the page, as large as the text of a note.
+    const auto scale = [&] {
+        const int width = pages.horizontalScrollBar()->maximum() + pages.viewport()->width() -
+                          pages.documentMargins().left() - pages.documentMargins().right();
+        return width / pages.document()->pagePointSize(0).width() * 10;
+    };
+    EXPECT_NEAR(scale(), 17, 0.5);
+    EXPECT_GT(pages.verticalScrollBar()->maximum(), 0);
+
+    const auto zoom = [&](Qt::Key key) {
+        loop.act([&] { QTest::keyClick(loop.modal()->windowHandle(), key, Qt::ControlModifier); });
+        return scale();
+    };
+    EXPECT_NEAR(zoom(Qt::Key_Plus), 17 * 1.25, 0.5);
+    EXPECT_NEAR(zoom(Qt::Key_Minus), 17, 0.5);
+    EXPECT_NEAR(zoom(Qt::Key_Minus), 17 / 1.25, 0.5);
+    EXPECT_NEAR(zoom(Qt::Key_0), 17, 0.5);
+    EXPECT_NEAR(zoom(Qt::Key_Equal), 17 * 1.25, 0.5);
 }
 
 TEST_F(Notes, TheDecksNoticeIsShownOrSaidToBeMissing)
