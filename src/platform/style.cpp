@@ -94,31 +94,37 @@ int shift(int top, int bottom)
 /// Where a painter's drawing shows, in its own coordinates.
 QRect visibleArea(const QPainter& painter)
 {
-    const QRect device = painter.combinedTransform().inverted().mapRect(painter.viewport());
-    return painter.hasClipping() ? device & painter.clipBoundingRect().toAlignedRect() : device;
+    // Not through the combined transform, which scales by the screen's pixel ratio as the window does not.
+    const QRect window = painter.worldTransform().inverted().mapRect(painter.window());
+    return painter.hasClipping() ? window & painter.clipBoundingRect().toAlignedRect() : window;
 }
 
-struct Placed {
-    QRect rect;
-    int flags;
-};
-
-/// Where Qt would draw `text` in `rect`, moved to keep its ink within `visible`. The lines are given a
-/// top-aligned rectangle, at the row where Qt would have put them.
-Placed placeText(const QPainter& painter, const QRect& rect, int flags, const QString& text,
+/// Where Qt would draw `text` in `rect`, moved to keep its ink within `visible`: a rectangle for the lines
+/// at the top. The rows that ink takes are counted in the screen's pixels, which are finer than points
+/// at a scale of 2.
+QRectF placeText(const QPainter& painter, const QRect& rect, int flags, const QString& text,
                  const QRect& visible)
 {
     const QFont& font = painter.font();
     const QFontMetricsF metrics(font);
     const Ink ink = inkOf(font);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const auto pixels = [ratio](qreal points) { return qRound(points * ratio); };
+
     const QRectF lines = metrics.boundingRect(QRectF(rect), flags, text);
-    const int firstBaseline = qRound(lines.top() + metrics.ascent());
-    const int lastBaseline = qRound(lines.top() + metrics.ascent() + lines.height() - ink.blockHeight);
-    const int dy =
-        shift(visible.top() - (firstBaseline - ink.above), lastBaseline + ink.below - visible.bottom());
-    const int top = firstBaseline - QFontMetrics(font).ascent() + dy;
-    return {{rect.left(), top, rect.width(), qCeil(lines.height())},
-            (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip};
+    const qreal firstBaseline = lines.top() + metrics.ascent();
+    const qreal lastBaseline = firstBaseline + lines.height() - ink.blockHeight;
+    const int cutAbove = pixels(visible.top()) - (pixels(firstBaseline) - pixels(ink.above));
+    const int cutBelow = pixels(lastBaseline) + pixels(ink.below + 1) - pixels(visible.bottom() + 1);
+    const int dy = shift(cutAbove, cutBelow);
+    // A moved text lands on a whole pixel, where it is drawn as sharply as text that stays.
+    return dy == 0 ? lines : lines.translated(0, (pixels(firstBaseline) + dy) / ratio - firstBaseline);
+}
+
+/// The flags with which to draw text where `placeText` puts it.
+int placedFlags(int flags)
+{
+    return (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip;
 }
 
 // Fusion draws a control's edge in its window colour darkened by 140 %, or when it has the focus in its
@@ -237,8 +243,15 @@ void Style::drawItemText(QPainter* painter, const QRect& rect, int flags, const 
 {
     if (text.isEmpty())
         return;
-    const auto [placed, placedFlags] = placeText(*painter, rect, flags, text, visibleArea(*painter));
-    QProxyStyle::drawItemText(painter, placed, placedFlags, palette, enabled, text, role);
+    // As Qt draws it, but the text may move by less than a point. Disabled text is neither etched nor
+    // dithered in this style.
+    Q_UNUSED(enabled)
+    const QPen pen = painter->pen();
+    if (role != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(role), pen.widthF()));
+    painter->drawText(placeText(*painter, rect, flags, text, visibleArea(*painter)), placedFlags(flags),
+                      text);
+    painter->setPen(pen);
 }
 
 void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -322,9 +335,8 @@ void Style::drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter
     painter.setFont(item.font);
     painter.setPen(item.palette.color(group, role));
     const QString text = painter.fontMetrics().elidedText(item.text, item.textElideMode, rect.width());
-    const auto [placed, flags] =
-        placeText(painter, rect, static_cast<int>(item.displayAlignment), text, item.rect);
-    painter.drawText(placed, flags, text);
+    const int flags = static_cast<int>(item.displayAlignment);
+    painter.drawText(placeText(painter, rect, flags, text, item.rect), placedFlags(flags), text);
     painter.restore();
 }
 

@@ -29,44 +29,52 @@ Scores fullTable(Secondes step)
     return scores;
 }
 
-/// The first and last rows of `image` where something stands out from its most common colour.
-std::pair<int, int> Encre(const QImage& image)
+/// How many rows of pixels hold ink in `image`: those where a pixel stands out from the most common colour
+/// by half as much as the starkest one does.
+int inkHeight(const QImage& image)
 {
-    std::map<QRgb, int> occurrences;
+    std::map<int, int> occurrences;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            ++occurrences[image.pixel(x, y)];
-    const int fond =
-        qGray(std::ranges::max_element(occurrences, {}, &std::pair<const QRgb, int>::second)->first);
-    int premiere = -1;
-    int derniere = -1;
+            ++occurrences[qGray(image.pixel(x, y))];
+    const int ground = std::ranges::max_element(occurrences, {}, &std::pair<const int, int>::second)->first;
+    const auto strength = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - ground); };
+    int starkest = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) {
-                premiere = premiere < 0 ? y : premiere;
-                derniere = y;
+            starkest = std::max(starkest, strength(x, y));
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (2 * strength(x, y) > starkest) {
+                rows.push_back(y);
                 break;
             }
-    return {premiere, derniere};
+    return rows.empty() ? 0 : rows.back() - rows.front() + 1;
 }
 
-/// How many rows of pixels `text` takes from its accents to its descenders, unclipped.
-int HauteurDEncre(const QString& text, const QFont& font)
+/// How many rows of pixels `text` takes from its accents to its descenders, unclipped, on a screen of
+/// `scale` pixels to the point.
+int inkHeight(const QString& text, const QFont& font, qreal scale)
 {
-    QImage image(400, 4 * QFontMetrics(font).height(), QImage::Format_RGB32);
+    const int line = QFontMetrics(font).height();
+    QImage image(QSize(500, 10 * line) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.drawText(0, image.height() / 2, text);
+    painter.drawText(QRect(0, line, 500, 8 * line), Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
-    const auto [premiere, derniere] = Encre(image);
-    return derniere - premiere + 1;
+    return inkHeight(image);
 }
 
-int HauteurDEncre(const QImage& image)
+/// How many rows of pixels `widget` shows ink in, within `area`.
+int inkHeight(QWidget& widget, const QRect& area, qreal scale)
 {
-    const auto [premiere, derniere] = Encre(image);
-    return derniere - premiere + 1;
+    QImage image(area.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    widget.render(&image, {}, area);
+    return inkHeight(image);
 }
 
 class Ranking : public Program {
@@ -285,39 +293,40 @@ TEST_F(Ranking, NamesAndCaptionsKeepTheirAccentsAndDescendersInTightRows)
     for (int rank = 0; rank < names.size(); ++rank)
         scores.at(rank) = Score::De(names[rank], 1s * (rank + 1));
     tableFile().write(EcrireScores(scores).toUtf8());
-    start({"Aff F Scores=True"});
+    start({"Aff F Scores=True", "Aff F Ctrl=True"});
     findAllPairs();
 
     Liste& list = *winScores().ListBoxScores;
-    for (int rank = 0; rank < names.size(); ++rank) {
-        const QRect row = list.visualItemRect(list.topLevelItem(rank)) & list.viewport()->rect();
-        const QRect name = row.intersected({list.columnViewportPosition(1), 0, list.columnWidth(1), 1000});
-        EXPECT_EQ(HauteurDEncre(list.viewport()->grab(name).toImage()),
-                  HauteurDEncre(names[rank], list.font()))
-            << names[rank].toStdString();
+    const QString line = "ÉÖgjpq";
+    auto& field = control<QLineEdit>("Txt_F_Nom");
+    field.setText(line);
+    field.deselect();
+    auto& button = control<QPushButton>("BoutonNon");
+    button.setText(line);
+    const std::pair<Etiquette*, QString> labels[] = {
+        {&control<Etiquette>("Texte"), line},
+        {&control<Etiquette>("StaticText1", &winChrono()), line},
+        {&control<Etiquette>("StaticText2", &winScores()), line},
+        {winControle().StaticTextInfos, line + '\n' + line + '\n' + line}};
+    // Inside the edges of a field or a button.
+    std::vector<std::tuple<QWidget*, QString, int>> captions = {{&field, line, 2}, {&button, line, 2}};
+    for (const auto& [label, text] : labels) {
+        label->Ecrire(text);
+        captions.emplace_back(label, text, 0);
     }
 
-    const QString sample = "ÉÖgjpq";
-    auto& field = control<QLineEdit>("Txt_F_Nom");
-    field.setText(sample);
-    field.deselect();
-    auto* paragraph = &control<Etiquette>("Texte");
-    auto* button = &control<QPushButton>("BoutonNon");
-    QList<QWidget*> captions = {paragraph, button, &control<Etiquette>("StaticText1", &winChrono()),
-                                &control<Etiquette>("StaticText2", &winScores())};
-    for (QWidget* caption : captions) {
-        if (auto* label = dynamic_cast<Etiquette*>(caption))
-            label->Ecrire(sample);
-        else
-            qobject_cast<QAbstractButton*>(caption)->setText(sample);
-    }
-    for (QWidget* widget : captions + QList<QWidget*>{&field}) {
-        // Inside the edges of a field or a button.
-        const int edge = dynamic_cast<Etiquette*>(widget) ? 0 : 2;
-        const QImage image = widget->grab().toImage();
-        EXPECT_EQ(HauteurDEncre(image.copy(image.rect().adjusted(edge, edge, -edge, -edge))),
-                  HauteurDEncre(sample, widget->font()))
-            << widget->objectName().toStdString();
+    for (const qreal scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        for (int rank = 0; rank < names.size(); ++rank) {
+            const QRect row = list.visualItemRect(list.topLevelItem(rank));
+            const QRect name(list.columnViewportPosition(1), row.y(), list.columnWidth(1), row.height());
+            EXPECT_EQ(inkHeight(*list.viewport(), name, scale), inkHeight(names[rank], list.font(), scale))
+                << names[rank].toStdString();
+        }
+        for (const auto& [widget, text, edge] : captions)
+            EXPECT_EQ(inkHeight(*widget, widget->rect().adjusted(edge, edge, -edge, -edge), scale),
+                      inkHeight(text, widget->font(), scale))
+                << widget->objectName().toStdString();
     }
 }
 
