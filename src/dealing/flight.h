@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board.h"
+#include "cards/cells.h"
 #include "platform/random.h"
 #include "settings/settings.h"
 

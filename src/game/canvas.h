@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/board.h"
+#include "cards/cells.h"
 #include "platform/timer.h"
+#include "support/state.h"
 
 #include <QWidget>
 

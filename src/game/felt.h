@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/board.h"
+#include "cards/cells.h"
 
+#include <QImage>
 #include <QRegion>
 
 class QPainter;

@@ -1,8 +1,7 @@
 #include "game/placement.h"
 
+#include "cards/cells.h"
 #include "support/text.h"
-
-#include "game/board.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "keys_window/win_clavier.h"
 
-#include "game/board.h"
+#include "cards/cells.h"
 #include "settings/key_layouts.h"
 #include "support/alerts.h"
 #include "texts/localisation.h"

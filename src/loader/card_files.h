@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/board.h"
+#include "cards/cells.h"
 #include "platform/random.h"
+#include "support/state.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "loader/faces.h"
 
-#include "game/board.h"
+#include "cards/cells.h"
 #include "support/media.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "loader/text_card.h"
 
-#include "game/board.h"
+#include "cards/cells.h"
 #include "platform/desktop.h"
 #include "support/media.h"
 #include "support/text.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/board.h"
+#include "cards/cells.h"
+
+#include <QString>
 
 // A card's name is its pair's stem, "-", and a suffix: "1" or "2", or "A" or "B" in a pair that has an order.
 

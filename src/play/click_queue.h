@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board.h"
+#include "cards/cells.h"
 
 #include <deque>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board.h"
 #include "game/hand_off.h"
 #include "play/attempt.h"
 #include "settings/settings.h"

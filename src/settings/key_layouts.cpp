@@ -1,6 +1,6 @@
 #include "settings/key_layouts.h"
 
-#include "game/board.h"
+#include "cards/cells.h"
 #include "support/alerts.h"
 #include "support/text.h"
 #include "texts/localisation.h"
