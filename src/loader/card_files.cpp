@@ -2,7 +2,6 @@
 
 #include "play/attempt.h"
 #include "settings/settings.h"
-#include "support/colon_paths.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -40,21 +39,6 @@ bool EstListee(const FileItem& entree)
 }
 
 } // namespace
-
-Genre GenreDe(const FileItem& fichier)
-{
-    const QString extension = Extension_f(fichier.resolved());
-    if (Contient(ImgExt, extension))
-        return Genre::Image;
-    if (Contient(TextExt, extension))
-        return Genre::Texte;
-    return Contient(SonExt, extension) ? Genre::Son : Genre::Inconnu;
-}
-
-QString NomDeCarte(const FileItem& fichier)
-{
-    return NrmStgEnc(NomSansExtension(fichier));
-}
 
 Verdict Examiner(const FileItem& entree)
 {
@@ -106,29 +90,4 @@ FileItem ImageDuJeu(const FileItem& jeu, const QString& nom)
 bool EstALaTaille(QSize pixels, QSize taille)
 {
     return pixels == taille || pixels == taille * 2;
-}
-
-std::optional<int> TailleDesNotes(const FileItem& jeu)
-{
-    if (DossierDesNotes(jeu, 0))
-        return 0;
-    for (int taille = kPlusPetitTexte; taille <= kPlusGrandTexte; ++taille)
-        if (DossierDesNotes(jeu, taille))
-            return taille;
-    return {};
-}
-
-FileItem DossierDesNotes(const FileItem& jeu, int taille)
-{
-    const FileItem dossier =
-        jeu.child(taille == 0 ? "NotesCartes" : "NotesCartes#" + QString::number(taille));
-    return IsDoss_f(dossier) ? dossier : FileItem();
-}
-
-FileItem NoteDeLaPaire(const FileItem& notes, const QString& racine)
-{
-    for (const char* extension : {".txt", ".htm", ".html", ".pdf"})
-        if (FileItem note = notes.child(racine + extension); note.exists() && !note.isAlias())
-            return note;
-    return {};
 }

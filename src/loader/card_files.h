@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/cells.h"
+#include "cards/deck_format.h"
 #include "platform/random.h"
 #include "support/state.h"
 
@@ -10,17 +11,6 @@
 #include <vector>
 
 // The layout of a deck's folder, and the way from its card files to the cells.
-
-inline const QStringList ImgExt{".pct", ".pict", ".jpg", ".jpeg", ".tif", ".tiff", ".gif", ".bmp", ".png"};
-inline const QStringList TextExt{".txt"};
-inline const QStringList SonExt{".aif", ".aiff", ".sfil", ".wav", ".mp3", ".aac"};
-
-enum class Genre { Inconnu, Image, Texte, Son };
-/// By the extension; an alias goes by its target's.
-Genre GenreDe(const FileItem& fichier);
-
-/// The file's name less its extension, also for an alias.
-QString NomDeCarte(const FileItem& fichier);
 
 enum class Verdict { Carte, Invisible, Disparue, AliasPerdu, MauvaisType, MauvaisNom };
 /// Judges one entry of the folder "Cartes". Neither an invisible entry nor one that has gone since the folder
@@ -45,9 +35,3 @@ std::vector<Case> CasesDeLaDonne(int nbCartes);
 FileItem ImageDuJeu(const FileItem& jeu, const QString& nom);
 /// Whether a picture has `taille` in pixels, or twice that.
 bool EstALaTaille(QSize pixels, QSize taille);
-
-/// The text size that the deck's notes folder names, or 0; nothing when it has no such folder.
-std::optional<int> TailleDesNotes(const FileItem& jeu);
-FileItem DossierDesNotes(const FileItem& jeu, int taille);
-/// The note of the pair `racine` in a notes folder, or no item.
-FileItem NoteDeLaPaire(const FileItem& notes, const QString& racine);

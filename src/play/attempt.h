@@ -1,16 +1,7 @@
 #pragma once
 
 #include "cards/cells.h"
-
-#include <QString>
-
-// A card's name is its pair's stem, "-", and a suffix: "1" or "2", or "A" or "B" in a pair that has an order.
-
-bool EstUnNomDeCarte(const QString& nom);
-QString Racine(const QString& nom);
-bool EstOrdonnee(const QString& nom);
-/// Whether turning the two cards in this order finds their pair.
-bool FormentUnePaire(const QString& premiere, const QString& seconde);
+#include "cards/deck_format.h"
 
 /// A card that the player has turned.
 struct Retournee {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/deck_format.h"
 #include "decks/identifiers.h"
 #include "support/state.h"
 
@@ -62,8 +63,6 @@ struct Verrous {
     std::array<bool, static_cast<std::size_t>(Verrou::MiseAJour) + 1> poses{};
 };
 
-inline constexpr int kPlusPetitTexte = 9;
-inline constexpr int kPlusGrandTexte = 19;
 inline constexpr int kVolumeMax = 100;
 
 /// How a game is dealt and played. The initial values are the defaults.

@@ -87,16 +87,9 @@ TEST(CardFiles, FillACentredBlock)
     }
 }
 
-TEST(CardFiles, NotesAndBacksHaveTheirPrecedence)
+TEST(CardFiles, BacksHaveTheirPrecedence)
 {
     const Sandbox box;
-    box.file("NotesCartes");
-    box.folder("NotesCartes#09");
-    EXPECT_EQ(TailleDesNotes(box.root()), std::nullopt);
-    box.folder("NotesCartes#15");
-    box.link("NotesCartes#10/Cat.txt", box.file("NotesCartes#10/Cat.pdf").path());
-    EXPECT_EQ(TailleDesNotes(box.root()), 10);
-    EXPECT_EQ(NoteDeLaPaire(DossierDesNotes(box.root(), 10), "cat").name(), "Cat.pdf");
     box.link("Dos.pct", "nowhere");
     box.file("Dos.png");
     const FileItem jpeg = box.file("Dos.jpg");

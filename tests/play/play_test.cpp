@@ -26,15 +26,6 @@ public:
 
 } // namespace
 
-TEST(Pairs, OnlyLetteredPairsHaveAnOrder)
-{
-    EXPECT_TRUE(FormentUnePaire("Lion-2", "lion-1"));
-    EXPECT_TRUE(FormentUnePaire("-a", "-B"));
-    EXPECT_FALSE(FormentUnePaire("Lion-B", "Lion-A"));
-    EXPECT_FALSE(FormentUnePaire("Lion-A", "Lion-2"));
-    EXPECT_FALSE(FormentUnePaire("Lion-1", "Lions-2"));
-}
-
 TEST(ClickQueue, KeepsTheLastTwoCardsAndPutsAMissFirst)
 {
     // A digit is a card and "." a miss; in the outcome "!" is a beep and "|" the end of a flip.
