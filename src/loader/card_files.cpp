@@ -1,7 +1,6 @@
 #include "loader/card_files.h"
 
-#include "play/attempt.h"
-#include "settings/settings.h"
+#include "cards/deck_format.h"
 #include "support/files.h"
 #include "support/text.h"
 

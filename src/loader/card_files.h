@@ -1,11 +1,10 @@
 #pragma once
 
 #include "cards/cells.h"
-#include "cards/deck_format.h"
 #include "platform/random.h"
 #include "support/state.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <variant>
 #include <vector>

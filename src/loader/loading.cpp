@@ -1,5 +1,6 @@
 #include "loader/loading.h"
 
+#include "cards/deck_format.h"
 #include "game/durations.h"
 #include "game/win_main.h"
 #include "loader/faces.h"

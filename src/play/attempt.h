@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cards/cells.h"
-#include "cards/deck_format.h"
 
 /// A card that the player has turned.
 struct Retournee {

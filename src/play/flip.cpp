@@ -1,8 +1,8 @@
 #include "play/flip.h"
 
+#include "cards/deck_format.h"
 #include "game/durations.h"
 #include "game/win_main.h"
-#include "loader/card_files.h"
 #include "settings/app.h"
 #include "support/media.h"
 

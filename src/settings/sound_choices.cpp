@@ -1,6 +1,6 @@
 #include "settings/sound_choices.h"
 
-#include "loader/card_files.h"
+#include "cards/deck_format.h"
 #include "support/colon_paths.h"
 #include "support/files.h"
 #include "support/media.h"

@@ -1,5 +1,6 @@
 #include "harness/program.h"
 
+#include "cards/deck_format.h"
 #include "platform/places.h"
 #include "support/colon_paths.h"
 

@@ -1,3 +1,4 @@
+#include "cards/deck_format.h"
 #include "companions/win_controle.h"
 #include "harness/program.h"
 #include "loader/card_files.h"
