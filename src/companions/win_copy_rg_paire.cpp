@@ -2,12 +2,12 @@
 
 #include "companions/note_view.h"
 #include "game/canvas.h"
-#include "game/placement.h"
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "platform/pdf_view.h"
 #include "settings/app.h"
 #include "support/colon_paths.h"
+#include "support/placement.h"
 #include "support/text.h"
 #include "texts/localisation.h"
 

@@ -1,12 +1,12 @@
 #include "game/dialog.h"
 
 #include "companions/win_controle.h"
-#include "game/placement.h"
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "scores/win_scores.h"
 #include "support/alerts.h"
 #include "support/media.h"
+#include "support/placement.h"
 
 #include <QKeyEvent>
 

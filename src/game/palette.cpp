@@ -1,9 +1,9 @@
 #include "game/palette.h"
 
-#include "game/placement.h"
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "settings/app.h"
+#include "support/placement.h"
 
 Palette::Palette(const QString& nom, const QString& titre) : Fenetre(&winMain(), Qt::Tool, titre)
 {

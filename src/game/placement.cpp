@@ -1,24 +1,16 @@
 #include "game/placement.h"
 
 #include "cards/cells.h"
+#include "support/placement.h"
 #include "support/text.h"
 
 namespace {
 
 constexpr int kMargeEcran = 60;
-/// Leaves room for the desktop's top panel and a title bar.
-constexpr int kPlusHaut = 68;
 constexpr int kHautDuChronoRamene = 60;
 constexpr int kChronoSousLePlateau = 28;
-constexpr int kDialogueSousLeHaut = 30;
 constexpr int kMargePalette = 10;
 constexpr QSize kTailleControle{270, 529};
-
-/// The left edge nearest to `x` that keeps `largeur` on the screen.
-int SurLEcran(int x, int largeur, const QRect& ecran)
-{
-    return std::min(std::max(x, ecran.x()), ecran.x() + ecran.width() - largeur);
-}
 
 } // namespace
 
@@ -26,12 +18,6 @@ bool EcranSuffit(const QRect& ecran)
 {
     return ecran.width() - kMargeEcran >= kTaillePlateau.width() &&
            ecran.height() - kMargeEcran >= kTaillePlateau.height();
-}
-
-bool EstUtilisable(const QRect& cadre, QSize minimum, const QRect& ecran)
-{
-    return cadre.width() >= minimum.width() && cadre.height() >= minimum.height() &&
-           ecran.adjusted(0, kPlusHaut, 0, 0).contains(cadre);
 }
 
 QPoint PlaceDuPlateau(const QRect& memorise, const QRect& ecran)
@@ -59,12 +45,6 @@ double PremiereLargeur(const QString& largeurs, int place)
 {
     const auto nombre = static_cast<double>(Fncts::Entier(largeurs));
     return largeurs.section(u',', 0, 0).endsWith(u'%') ? nombre * place / 100 : nombre;
-}
-
-QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran)
-{
-    const int centre = (2 * parent.x() + parent.width() - taille.width()) / 2;
-    return {SurLEcran(centre, taille.width(), ecran), parent.y() + kDialogueSousLeHaut};
 }
 
 QPoint Ancrage::ParDefaut(QSize chrono, const QRect& plateau, const QRect& ecran)

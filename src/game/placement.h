@@ -2,12 +2,9 @@
 
 #include <QRect>
 
-// Where windows go. Every rectangle is a window's content, in the coordinates of the whole desktop.
+// Where the program's own windows go. Every rectangle is a window's content, in desktop coordinates.
 
 bool EcranSuffit(const QRect& ecran);
-
-/// Whether a stored place can be used again: on the screen, with room for a title bar above it.
-bool EstUtilisable(const QRect& cadre, QSize minimum, const QRect& ecran);
 
 /// The stored place if it is usable, else the middle of the screen.
 QPoint PlaceDuPlateau(const QRect& memorise, const QRect& ecran);
@@ -16,9 +13,6 @@ QRect PlaceDesScores(const QRect& ecran, QSize taille);
 
 /// The first of stored column widths such as "60%,*,0,0,0", in a list `place` points wide.
 double PremiereLargeur(const QString& largeurs, int place);
-
-/// Centred on `parent`, a little below its top, and not over the screen's sides.
-QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran);
 
 /// Keeps the chronometer at the same distance from the main window, and on the screen.
 class Ancrage {

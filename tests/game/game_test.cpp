@@ -4,6 +4,7 @@
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
 #include "support/files.h"
+#include "support/placement.h"
 
 #include <QApplication>
 #include <QMenuBar>
