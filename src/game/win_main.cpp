@@ -25,8 +25,6 @@ using namespace Localisation;
 
 namespace {
 
-WinMain* instance = nullptr;
-
 template <class Palette>
 Palette& AuPremierUsage(std::unique_ptr<Palette>& palette)
 {
@@ -45,7 +43,7 @@ bool Refuser(const QString& raison, const QString& suite)
 
 WinMain& winMain()
 {
-    return *instance;
+    return static_cast<WinMain&>(FenetrePrincipale::Instance());
 }
 
 WinControle& winControle()
@@ -64,11 +62,10 @@ WinChrono& winChrono()
 }
 
 WinMain::WinMain(QMenuBar* menus)
-    : Fenetre(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, {}),
+    : FenetrePrincipale(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, {}),
       tapis(app().EcrFdpi), CanvPlat(new Canevas(*this)), TimerQuit([this] { TimerQuit_Action(); }),
       TimerClasser([this] { ClasserDesQuePossible(); })
 {
-    instance = this;
     menus->setParent(this);
     menus->setGeometry(0, 0, kTaillePlateau.width(), menus->sizeHint().height());
     CanvPlat->setGeometry({QPoint(0, menus->height()), kTaillePlateau});
@@ -79,10 +76,7 @@ WinMain::WinMain(QMenuBar* menus)
     setFocus();
 }
 
-WinMain::~WinMain()
-{
-    instance = nullptr;
-}
+WinMain::~WinMain() = default;
 
 void WinMain::Event_Opening()
 {
@@ -138,6 +132,11 @@ void WinMain::Fermer()
 void WinMain::FermerBientot()
 {
     TimerQuit.startOnce(Durees::kQuitter);
+}
+
+bool WinMain::QuitteDeja() const
+{
+    return app().DrapOkQuit;
 }
 
 // Quitting takes two turns of TimerQuit: the first stops the game and saves, the second closes the windows.

@@ -46,7 +46,7 @@ struct Activite {
 
 /// The board window, and the game that is played in it.
 /// Each group of functions is defined in the folder that its heading names.
-class WinMain : public Fenetre {
+class WinMain : public FenetrePrincipale {
 public:
     Options options;
     ParEvenement<platform::SoundPtr> Son;
@@ -68,14 +68,15 @@ public:
     /// Asks to quit, as the close button does.
     void Fermer();
     /// The same, once the present event has been answered.
-    void FermerBientot();
+    void FermerBientot() override;
+    bool QuitteDeja() const override;
     /// Ends a start that cannot go on, without writing anything.
     void Abandonner();
     /// Gives the player the commands back after a failure.
     void Retablir();
     void Titrer(const QString& suite);
     void Rafraichir();
-    void Event_KeyDown(const QKeyEvent& touche);
+    void Event_KeyDown(const QKeyEvent& touche) override;
     /// Turns a card that was picked by its name, in the control palette.
     void Tricher(Case c);
     void BasculerPause();

@@ -14,6 +14,7 @@ constexpr QPoint kDecalageChamp{0, -1};
 constexpr QPoint kDecalageCurseur{0, 2};
 
 std::vector<Fenetre*> fenetres;
+FenetrePrincipale* principale = nullptr;
 
 template <class Controle>
 void Decaler(const QWidget& fenetre, QPoint decalage)
@@ -90,4 +91,20 @@ void Fenetre::DecPosCtrl()
 {
     Decaler<QLineEdit>(*this, kDecalageChamp);
     Decaler<QSlider>(*this, kDecalageCurseur);
+}
+
+FenetrePrincipale::FenetrePrincipale(Qt::WindowFlags genre, const QString& titre)
+    : Fenetre(nullptr, genre, titre)
+{
+    principale = this;
+}
+
+FenetrePrincipale::~FenetrePrincipale()
+{
+    principale = nullptr;
+}
+
+FenetrePrincipale& FenetrePrincipale::Instance()
+{
+    return *principale;
 }

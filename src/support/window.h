@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 
 /// What every window of the program shares: its cover, its activation, its nudges and its close request.
@@ -38,4 +39,22 @@ private:
     void DecPosCtrl();
 
     QLabel* LabBlockUI;
+};
+
+/// What the other windows need of the main window, which is their parent.
+class FenetrePrincipale : public Fenetre {
+public:
+    /// The main window, once it is being made.
+    static FenetrePrincipale& Instance();
+
+    /// Plays a key that another window was given.
+    virtual void Event_KeyDown(const QKeyEvent& touche) = 0;
+    /// Asks to quit, once the present event has been answered.
+    virtual void FermerBientot() = 0;
+    /// The program has agreed to quit.
+    virtual bool QuitteDeja() const = 0;
+
+protected:
+    FenetrePrincipale(Qt::WindowFlags genre, const QString& titre);
+    ~FenetrePrincipale() override;
 };
