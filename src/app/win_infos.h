@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dialog.h"
+#include "support/dialog.h"
 
 /// The About window.
 class WinInfos : public Dialogue {

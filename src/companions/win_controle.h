@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/cells.h"
-#include "game/palette.h"
+#include "support/palette.h"
 #include "support/striped_list.h"
 
 /// The palette that lists the cards on the board. Turning one from here disqualifies the player.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "game/dialog.h"
+#include "support/dialog.h"
 
 /// Shows the note of a pair that has just been found, or a deck's notice.
 class WinCopyRgPaire : public Dialogue {

@@ -11,6 +11,7 @@
 #include "settings/app.h"
 #include "settings/key_layouts.h"
 #include "support/alerts.h"
+#include "support/dialog.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/media.h"
@@ -24,14 +25,6 @@ using namespace Fncts;
 using namespace Localisation;
 
 namespace {
-
-template <class Palette>
-Palette& AuPremierUsage(std::unique_ptr<Palette>& palette)
-{
-    if (!palette)
-        palette = std::make_unique<Palette>();
-    return *palette;
-}
 
 bool Refuser(const QString& raison, const QString& suite)
 {
@@ -48,17 +41,20 @@ WinMain& winMain()
 
 WinControle& winControle()
 {
-    return AuPremierUsage(winMain().controle_);
+    return AuPremierUsage<WinControle>(winMain().controle_, [](WinControle& controle) {
+        Dialogue::DesactiverPendant(*controle.ListBoxCartes);
+    });
 }
 
 WinScores& winScores()
 {
-    return AuPremierUsage(winMain().scores_);
+    return AuPremierUsage<WinScores>(
+        winMain().scores_, [](WinScores& scores) { Dialogue::DesactiverPendant(*scores.BoutonReset); });
 }
 
 WinChrono& winChrono()
 {
-    return AuPremierUsage(winMain().chrono_);
+    return AuPremierUsage<WinChrono>(winMain().chrono_);
 }
 
 WinMain::WinMain(QMenuBar* menus)

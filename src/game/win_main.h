@@ -8,7 +8,7 @@
 #include "play/click_queue.h"
 #include "scores/score_table.h"
 #include "settings/settings.h"
-#include "support/window.h"
+#include "support/palette.h"
 
 class Canevas;
 class QKeyEvent;
@@ -160,9 +160,7 @@ private:
     /// This is the first launch.
     bool DrapPrefs = false;
     Canevas* CanvPlat;
-    std::unique_ptr<WinControle> controle_;
-    std::unique_ptr<WinScores> scores_;
-    std::unique_ptr<WinChrono> chrono_;
+    std::unique_ptr<Palette> controle_, scores_, chrono_;
     platform::Timer TimerQuit;
     platform::Timer TimerClasser;
 

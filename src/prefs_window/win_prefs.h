@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/dialog.h"
 #include "platform/sound.h"
 #include "settings/settings.h"
+#include "support/dialog.h"
 
 class QSlider;
 

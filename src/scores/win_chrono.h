@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/game_clock.h"
-#include "game/palette.h"
 #include "game/placement.h"
 #include "platform/timer.h"
 #include "support/controls.h"
+#include "support/palette.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dialog.h"
+#include "support/dialog.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/palette.h"
 #include "platform/timer.h"
 #include "scores/score_table.h"
+#include "support/palette.h"
 #include "support/striped_list.h"
 
 /// The palette that shows the best scores of the deal on the board.

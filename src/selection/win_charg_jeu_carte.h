@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dialog.h"
+#include "support/dialog.h"
 
 /// Asks whether to start a new game with another deck, and with how many cards.
 class WinChargJeuCarte : public Dialogue {

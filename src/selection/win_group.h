@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dialog.h"
+#include "support/dialog.h"
 #include "support/striped_list.h"
 
 /// Lets the player tick the collections that the deck menu shows.

@@ -1,4 +1,4 @@
-#include "game/dialog.h"
+#include "support/dialog.h"
 
 #include "companions/win_controle.h"
 #include "game/win_main.h"
@@ -19,19 +19,25 @@ public:
     {
         controle_->setEnabled(false);
     }
-    ~Inactif() { controle_->setEnabled(actif_); }
+    ~Inactif()
+    {
+        if (controle_)
+            controle_->setEnabled(actif_);
+    }
     Inactif(const Inactif&) = delete;
     Inactif& operator=(const Inactif&) = delete;
 
 private:
-    QWidget* controle_;
+    QPointer<QWidget> controle_;
     bool actif_;
 };
+
+std::vector<QPointer<QWidget>> desactivables;
 
 } // namespace
 
 Dialogue::Dialogue(const QString& nom, const QString& titre, QSize taille, QWidget* parent)
-    : Fenetre(parent ? parent : &winMain(), Qt::Dialog, titre)
+    : Fenetre(parent ? parent : &FenetrePrincipale::Instance(), Qt::Dialog, titre)
 {
     setObjectName(nom);
     setWindowModality(Qt::ApplicationModal);
@@ -42,11 +48,19 @@ Dialogue::Dialogue(const QString& nom, const QString& titre, QSize taille, QWidg
 bool Dialogue::ShowModal()
 {
     const Fncts::Occupe occupe;
-    const Inactif liste(winControle().ListBoxCartes);
-    const Inactif reset(winScores().BoutonReset);
+    std::deque<Inactif> inactifs;
+    for (QWidget* controle : desactivables)
+        if (controle)
+            inactifs.emplace_back(controle);
     DrapMovableModal = true;
     platform::eventLoop().runModal(*this);
     return ReponseAlerte;
+}
+
+void Dialogue::DesactiverPendant(QWidget& controle)
+{
+    if (std::find(desactivables.begin(), desactivables.end(), &controle) == desactivables.end())
+        desactivables.emplace_back(&controle);
 }
 
 void Dialogue::Terminer(bool reponse)

@@ -1,11 +1,12 @@
-#include "game/palette.h"
+#include "support/palette.h"
 
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "settings/app.h"
 #include "support/placement.h"
 
-Palette::Palette(const QString& nom, const QString& titre) : Fenetre(&winMain(), Qt::Tool, titre)
+Palette::Palette(const QString& nom, const QString& titre)
+    : Fenetre(&FenetrePrincipale::Instance(), Qt::Tool, titre)
 {
     setObjectName(nom);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -39,10 +40,11 @@ void Palette::Retrouver(const QRect& memorise, const QRect& parDefaut)
 
 bool Palette::Event_CancelClosing(bool appQuitting)
 {
-    if (app().DrapOkQuit)
+    FenetrePrincipale& principale = FenetrePrincipale::Instance();
+    if (principale.QuitteDeja())
         return false;
     if (appQuitting)
-        winMain().FermerBientot();
+        principale.FermerBientot();
     else
         Congedier();
     return true;
@@ -55,5 +57,5 @@ void Palette::Congedier()
 
 void Palette::keyPressEvent(QKeyEvent* event)
 {
-    winMain().Event_KeyDown(*event);
+    FenetrePrincipale::Instance().Event_KeyDown(*event);
 }

@@ -8,6 +8,8 @@ class Dialogue : public Fenetre {
 public:
     /// Returns once it has closed, with the answer given to `Terminer`.
     bool ShowModal();
+    /// Disables `controle`, in a window that stays open beside the dialogs, while any dialog is up.
+    static void DesactiverPendant(QWidget& controle);
 
 protected:
     /// Placed near the top of `parent`, which is the main window unless another is given.

@@ -2,6 +2,8 @@
 
 #include "support/window.h"
 
+#include <memory>
+
 /// A small window that floats above the board and is hidden, never closed. Its keys go to the game.
 class Palette : public Fenetre {
 public:
@@ -25,3 +27,16 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
 };
+
+/// The palette that `place` holds, made on its first use and then given to `preparer`.
+template <class Genre, class Preparer = void (*)(Genre&)>
+Genre& AuPremierUsage(
+    std::unique_ptr<Palette>& place, Preparer preparer = [](Genre&) {})
+{
+    if (!place) {
+        auto palette = std::make_unique<Genre>();
+        preparer(*palette);
+        place = std::move(palette);
+    }
+    return static_cast<Genre&>(*place);
+}
