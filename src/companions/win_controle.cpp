@@ -4,6 +4,7 @@
 #include "game/win_main.h"
 #include "platform/failure.h"
 #include "settings/app.h"
+#include "support/dialog.h"
 #include "support/files.h"
 #include "support/system.h"
 #include "support/text.h"
@@ -40,6 +41,13 @@ QIcon Vignette(const QImage& face)
 }
 
 } // namespace
+
+WinControle& winControle()
+{
+    return AuPremierUsage<WinControle>(winMain().controle_, [](WinControle& controle) {
+        Dialogue::DesactiverPendant(*controle.ListBoxCartes);
+    });
+}
 
 WinControle::WinControle()
     : Palette("WinControle", Controle_Title()),

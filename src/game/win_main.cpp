@@ -11,7 +11,6 @@
 #include "settings/app.h"
 #include "settings/key_layouts.h"
 #include "support/alerts.h"
-#include "support/dialog.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/media.h"
@@ -37,24 +36,6 @@ bool Refuser(const QString& raison, const QString& suite)
 WinMain& winMain()
 {
     return static_cast<WinMain&>(FenetrePrincipale::Instance());
-}
-
-WinControle& winControle()
-{
-    return AuPremierUsage<WinControle>(winMain().controle_, [](WinControle& controle) {
-        Dialogue::DesactiverPendant(*controle.ListBoxCartes);
-    });
-}
-
-WinScores& winScores()
-{
-    return AuPremierUsage<WinScores>(
-        winMain().scores_, [](WinScores& scores) { Dialogue::DesactiverPendant(*scores.BoutonReset); });
-}
-
-WinChrono& winChrono()
-{
-    return AuPremierUsage<WinChrono>(winMain().chrono_);
 }
 
 WinMain::WinMain(QMenuBar* menus)

@@ -16,6 +16,11 @@ constexpr QRgb kFond = 0xc2c2c2;
 
 } // namespace
 
+WinChrono& winChrono()
+{
+    return AuPremierUsage<WinChrono>(winMain().chrono_);
+}
+
 WinChrono::WinChrono()
     : Palette("WinChrono", Localisation::Chrono_Title()),
       StaticTextChrono(new Etiquette({this, "StaticTextChrono", {85, 7, 55, 14}}, {}, {11, true})),

@@ -6,6 +6,7 @@
 #include "scores/scores_file.h"
 #include "settings/app.h"
 #include "support/colon_paths.h"
+#include "support/dialog.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/system.h"
@@ -36,6 +37,12 @@ QString Emplacement(const FileItem& fichier)
 }
 
 } // namespace
+
+WinScores& winScores()
+{
+    return AuPremierUsage<WinScores>(
+        winMain().scores_, [](WinScores& scores) { Dialogue::DesactiverPendant(*scores.BoutonReset); });
+}
 
 WinScores::WinScores()
     : Palette("WinScores", Scores_Title()),
