@@ -210,3 +210,12 @@ void MenuBar1::RemplirJeux(QMenu* menu)
         });
     }
 }
+
+void App::EnableMenuBoutons()
+{
+    const bool peutFermer = DrapMenu || winMain().activite.PlatEnCours;
+    winScores().BoutonReset->setEnabled(DrapMenu);
+    winScores().BoutonFermer->setEnabled(peutFermer);
+    winControle().BoutonFermer->setEnabled(peutFermer);
+    Event_MenuBarSelected(); // For a menu that is open just now.
+}

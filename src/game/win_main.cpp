@@ -1,6 +1,5 @@
 #include "game/win_main.h"
 
-#include "companions/win_controle.h"
 #include "game/canvas.h"
 #include "game/durations.h"
 #include "game/placement.h"
@@ -184,13 +183,4 @@ void WinMain::JouerEffet(const platform::SoundPtr& son) const
 {
     if (options.SonOn)
         PlayT(son);
-}
-
-void App::EnableMenuBoutons()
-{
-    const bool peutFermer = DrapMenu || winMain().activite.PlatEnCours;
-    winScores().BoutonReset->setEnabled(DrapMenu);
-    winScores().BoutonFermer->setEnabled(peutFermer);
-    winControle().BoutonFermer->setEnabled(peutFermer);
-    Event_MenuBarSelected(); // For a menu that is open just now.
 }

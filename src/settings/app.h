@@ -41,6 +41,7 @@ public:
     ~App() override;
     void Event_Opening();
     void Event_MenuBarSelected();
+    void EnableMenuBoutons();
     void Quitter();
     VerifMaJ& MiseAJour() { return *miseAJour_; }
 
@@ -105,9 +106,6 @@ public:
     void FichierImportJeuCour_Action();
     void FichierTeleChargerJeu_Action();
     void FichierLancePlxCrt_Action();
-
-    // game/
-    void EnableMenuBoutons();
 
 private:
     bool eventFilter(QObject* objet, QEvent* event) override;
