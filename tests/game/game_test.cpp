@@ -303,6 +303,32 @@ TEST_F(Board, ClosingAPaletteFromItsTitleBarOnlyHidesIt)
     EXPECT_FALSE(loop.hasQuit);
 }
 
+TEST_F(Board, DialogsDisableThePalettesListAndResetUntilTheLastOneCloses)
+{
+    start({});
+    QWidget& list = *winControle().ListBoxCartes;
+    QWidget& reset = *winScores().BoutonReset;
+    for (const bool resetBefore : {true, false}) {
+        SCOPED_TRACE(resetBefore ? "Reset enabled" : "Reset disabled");
+        reset.setEnabled(resetBefore);
+        command("ApplePrefs");
+        EXPECT_FALSE(list.isEnabled());
+        EXPECT_FALSE(reset.isEnabled());
+        press("PushButtClavier");
+        EXPECT_EQ(dialog(), "WinClavier");
+        EXPECT_FALSE(list.isEnabled());
+        EXPECT_FALSE(reset.isEnabled());
+        press("PushButtAnnuler");
+        EXPECT_EQ(dialog(), "WinPrefs");
+        EXPECT_FALSE(list.isEnabled());
+        EXPECT_FALSE(reset.isEnabled());
+        press("PushButtAnnuler");
+        EXPECT_EQ(dialog(), "");
+        EXPECT_TRUE(list.isEnabled());
+        EXPECT_EQ(reset.isEnabled(), resetBefore);
+    }
+}
+
 TEST_F(Board, AFailureInAWorkerOrAHandlerLeavesTheProgramUsable)
 {
     start({});
