@@ -102,14 +102,6 @@ void WinMain::AfficherTouches()
     Rafraichir();
 }
 
-void WinMain::PoserCachee(Case c)
-{
-    const bool deFace = donne.VoirRectoCartes && !activite.DrapStart;
-    tapis.Poser(c, deFace ? plateau[c].CarteRecto : tapis.CarteVerso);
-    if (options.VoirTouches && activite.InitDistrib)
-        tapis.AfficherLaTouche(c, app().CharTouches.at(c.Numero()));
-}
-
 void WinMain::BasculerPause()
 {
     if (activite.DrapStart || activite.DrapPaused)

@@ -39,7 +39,7 @@ WinMain& winMain()
 
 WinMain::WinMain(QMenuBar* menus)
     : FenetrePrincipale(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, {}),
-      tapis(app().EcrFdpi), CanvPlat(new Canevas(*this)), TimerQuit([this] { TimerQuit_Action(); }),
+      Partie(*this, app().EcrFdpi), CanvPlat(new Canevas(*this)), TimerQuit([this] { TimerQuit_Action(); }),
       TimerClasser([this] { ClasserDesQuePossible(); })
 {
     menus->setParent(this);
@@ -179,8 +179,3 @@ void WinMain::Rafraichir()
     CanvPlat->Rafraichir(tapis.PrendreModifie());
 }
 
-void WinMain::JouerEffet(const platform::SoundPtr& son) const
-{
-    if (options.SonOn)
-        PlayT(son);
-}

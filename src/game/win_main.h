@@ -1,13 +1,7 @@
 #pragma once
 
-#include "game/board.h"
-#include "game/felt.h"
-#include "game/game_clock.h"
-#include "game/hand_off.h"
-#include "play/attempt.h"
-#include "play/click_queue.h"
+#include "game/partie.h"
 #include "scores/score_table.h"
-#include "settings/settings.h"
 #include "support/palette.h"
 
 class Canevas;
@@ -17,48 +11,11 @@ class WinChrono;
 class WinControle;
 class WinScores;
 
-/// What is going on just now.
-struct Activite {
-    bool AccepteLesCartes() const { return InitDistrib && !DrapPaused; }
-
-    /// A deck is being loaded or dealt.
-    bool PlatEnCours = false;
-    /// The board is dealt, and cards can be turned.
-    bool InitDistrib = false;
-    /// The first card has been turned, and the last pair not yet found.
-    bool DrapStart = false;
-    bool DrapPaused = false;
-    bool NotesOuvertes = false;
-    /// From the start of a flip until its end notice has been handled.
-    bool InvEnCours = false;
-    bool ClicEnCours = false;
-    /// The flip is to finish without animation.
-    bool ArAnimInv = false;
-    /// The flip is to stop, and nothing is to follow it.
-    bool ArretInv = false;
-    /// A card has been turned from the control palette during this run.
-    bool Triche = false;
-    /// The last pair has been found, and the game is ranked as soon as the program is idle.
-    bool AClasser = false;
-    /// A new deal was asked for while the last pair was being turned; it follows the ranking.
-    bool DonneDemandee = false;
-};
-
 /// The board window, and the game that is played in it.
 /// Each group of functions is defined in the folder that its heading names.
-class WinMain : public FenetrePrincipale {
+class WinMain : public FenetrePrincipale, public Partie {
 public:
-    Options options;
-    ParEvenement<platform::SoundPtr> Son;
-    Activite activite;
-    Donne donne;
-    Plateau plateau;
-    Tapis tapis;
-    Essai essai;
-    FileDeClics clics;
-    Horloge horloge;
     TableScores scores;
-    Relais relais{*this};
 
     // game/
     /// Takes over `menus`.
@@ -83,10 +40,8 @@ public:
     void BasculerTouches();
     /// Draws every card that is not turned, with its key if keys are shown.
     void AfficherTouches();
-    void PoserCachee(Case c);
     /// Runs or stops the chronometer and its ticking, as `activite` requires.
     void AccorderChrono();
-    void JouerEffet(const platform::SoundPtr& son) const;
     /// The cell at `point`, if it holds a card that takes a click there.
     std::optional<Case> CarteSous(QPoint point) const;
 
