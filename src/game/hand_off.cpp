@@ -79,6 +79,8 @@ void Relais::Executer(const Requete& requete)
         return;
     case Operation::Montrer:
         return fenetre_.Show();
+    case Operation::ArreterLaPartie:
+        return fenetre_.FinPartie(false);
     case Operation::Infos:
         return winControle().StaticTextInfos->Ecrire(requete.ThrPt1);
     case Operation::AjouterLigne:

@@ -19,6 +19,7 @@ enum class Operation {
     Titre,           ///< ThrPt1.
     MenuAPropos,     ///< ThrPt1 names the item that shows the deck's notice.
     Montrer,         ///< The main window.
+    ArreterLaPartie, ///< Ends the game under way, unranked.
     Infos,           ///< ThrPt1 goes to the top of the control palette.
     AjouterLigne,    ///< For the card in cell number ThrPn1, whose text is ThrPt1.
     FinRetournement, ///< The flip has ended.

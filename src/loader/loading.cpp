@@ -106,7 +106,7 @@ void Chargement::Echouer()
 
 void Chargement::ViderLePlateau()
 {
-    fenetre_.FinPartie(false);
+    Poster({.ThrNo = Operation::ArreterLaPartie});
     fenetre_.plateau = {};
     fenetre_.tapis.Debarrasser();
     donne_ = {.Dossier = dossier_,
