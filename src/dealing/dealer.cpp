@@ -2,6 +2,7 @@
 #include "dealing/flight.h"
 #include "game/durations.h"
 #include "game/win_main.h"
+#include "game/worker.h"
 #include "scores/win_chrono.h"
 #include "support/media.h"
 
@@ -10,17 +11,17 @@ namespace {
 /// One run of the dealing thread.
 class Donneur : Travail {
 public:
-    Donneur(WinMain& fenetre, platform::Thread& thread)
-        : Travail(fenetre, thread), options_(fenetre.options), mode_(hasard_.oneOf(options_.ModeDistrib)),
+    Donneur(Partie& partie, platform::Thread& thread)
+        : Travail(partie, thread), options_(partie.options), mode_(hasard_.oneOf(options_.ModeDistrib)),
           courbures_(CourburesDe(mode_, hasard_)), tas_(PointDuDonneur(hasard_.oneOf(options_.PosTasCartes))),
-          resteAuTas_(fenetre.donne.NbCartes), anime_(options_.Animations)
+          resteAuTas_(partie.donne.NbCartes), anime_(options_.Animations)
     {
     }
 
     void ThreadAffPlateau_Run()
     {
         Tenter([this] { Distribuer(); });
-        fenetre_.tapis.Survoler({});
+        partie_.tapis.Survoler({});
         PosterLaFin({.ThrNo = Operation::FinDistribution});
     }
 
@@ -29,8 +30,8 @@ private:
     {
         Dormir(Durees::kDebutDeTravail);
         Poster({.ThrNo = Operation::Montrer});
-        for (const Case c : OrdreDeDistribution(mode_, fenetre_.donne.NbCartes, hasard_))
-            if (!fenetre_.plateau[c].NomCarte.isEmpty())
+        for (const Case c : OrdreDeDistribution(mode_, partie_.donne.NbCartes, hasard_))
+            if (!partie_.plateau[c].NomCarte.isEmpty())
                 Servir(c);
         Dormir(Durees::kFinDeDistribution);
     }
@@ -40,7 +41,7 @@ private:
         --resteAuTas_;
         if (anime_) {
             VolCarteDistrib(c);
-            fenetre_.JouerEffet(
+            partie_.JouerEffet(
                 hasard_.oneOf(std::array{Fncts::SonCarte1, Fncts::SonCarte2, Fncts::SonCarte3})());
         }
         PoserCarteDistrib(c);
@@ -62,8 +63,8 @@ private:
 
     void PoserCarteDistrib(Case c)
     {
-        fenetre_.plateau[c].CaseVide = false;
-        fenetre_.PoserCachee(c);
+        partie_.plateau[c].CaseVide = false;
+        partie_.PoserCachee(c);
     }
 
     /// One frame: the pile while it lasts, and the card in flight above it.
@@ -71,7 +72,7 @@ private:
     {
         if (resteAuTas_ > 0)
             dos.prepend(tas_);
-        fenetre_.tapis.Survoler(dos);
+        partie_.tapis.Survoler(dos);
         Poster({.ThrNo = Operation::Image});
     }
 

@@ -4,12 +4,10 @@
 #include "game/durations.h"
 #include "game/win_main.h"
 #include "platform/failure.h"
-#include "platform/keyboard.h"
 #include "settings/app.h"
 #include "support/alerts.h"
 #include "support/dialogs.h"
 
-using platform::Key;
 using platform::Thread;
 
 Relais::Relais(WinMain& fenetre)
@@ -107,32 +105,4 @@ platform::Duration Relais::ResteDeLImage()
     if (finDeLImage_ <= maintenant + Durees::kImage / 2)
         finDeLImage_ = maintenant + Durees::kImage - Durees::kRelais;
     return finDeLImage_ - maintenant;
-}
-
-void Travail::Poster(Requete requete)
-{
-    fenetre_.relais.SetThrParam(std::move(requete), &thread_);
-    thread_.pause();
-}
-
-void Travail::PosterLaFin(Requete requete)
-{
-    fenetre_.relais.SetThrParam(std::move(requete), nullptr);
-}
-
-void Travail::Tenter(const std::function<void()>& etapes)
-{
-    if (const auto echec = platform::failureOf(etapes))
-        Poster({.ThrNo = Operation::Alerte, .ThrPt1 = Fncts::TexteAlerte(*echec)});
-}
-
-bool Travail::JoueurPresse()
-{
-    return isDown(Key::Escape) || isDown(Key::Space) || isDown(Key::Tab);
-}
-
-int Travail::NombreDePas(int reglage)
-{
-    constexpr int kRalenti = 5;
-    return std::min(reglage, Durees::kPlusGrandNombreDePas) * (isDown(Key::Shift) ? kRalenti : 1);
 }

@@ -2,7 +2,7 @@
 
 #include "cards/deck_format.h"
 #include "game/durations.h"
-#include "game/win_main.h"
+#include "game/partie.h"
 #include "loader/faces.h"
 #include "loader/text_card.h"
 #include "platform/failure.h"
@@ -49,8 +49,8 @@ platform::SoundPtr OuvrirSon(const FileItem& fichier)
 
 } // namespace
 
-Chargement::Chargement(WinMain& fenetre, platform::Thread& thread)
-    : Travail(fenetre, thread), donne_(fenetre.donne), dossier_(app().DossJeuCourant.resolved()),
+Chargement::Chargement(Partie& partie, platform::Thread& thread)
+    : Travail(partie, thread), donne_(partie.donne), dossier_(app().DossJeuCourant.resolved()),
       nomJeu_(app().NomJeuCourant()), echelle_(app().EcrFdpi)
 {
 }
@@ -83,7 +83,7 @@ bool Chargement::Charger()
     if (AinitProg) // At start there is no window yet that would have to settle.
         Dormir(Durees::kDebutDeTravail);
     GuetterMajuscule();
-    while (fenetre_.activite.InvEnCours)
+    while (partie_.activite.InvEnCours)
         Dormir(Durees::kAttenteDuRetournement);
     if (!dossier_.exists())
         return false;
@@ -107,11 +107,11 @@ void Chargement::Echouer()
 void Chargement::ViderLePlateau()
 {
     Poster({.ThrNo = Operation::ArreterLaPartie});
-    fenetre_.plateau = {};
-    fenetre_.tapis.Debarrasser();
+    partie_.plateau = {};
+    partie_.tapis.Debarrasser();
     donne_ = {.Dossier = dossier_,
               .NomJeu = nomJeu_,
-              .NbCartes = fenetre_.options.NbCartes,
+              .NbCartes = partie_.options.NbCartes,
               .TaillTextPaire = TailleDesNotes(dossier_)};
 }
 
@@ -123,7 +123,7 @@ void Chargement::PreparerLeDecor()
     Poster({.ThrNo = Operation::Titre, .ThrPt1 = Txt_JeuDeCarte() + nomJeu_ + u' ' + Txt_Attente()});
     Poster({.ThrNo = Operation::MenuAPropos, .ThrPt1 = Remplir(Menu_AppleApropos2(), {nomJeu_})});
 
-    Tapis& tapis = fenetre_.tapis;
+    Tapis& tapis = partie_.tapis;
     tapis.CarteVerso =
         Encadrer(ImageDuDecor(dos, kTailleCarte, CarteDos(), Txt_TailleImgCarteDos()), echelle_);
     const bool fondBlanc = KbAsyncShCutKey() && ToucheOption();
@@ -210,7 +210,7 @@ void Chargement::PreparerLesCartes()
     for (const Case c : CasesDeLaDonne(donne_.NbCartes)) {
         const FileItem& fichier = cartes[rang++];
         ProgresserParfois(rang, donne_.NbCartes, Txt_PreparationCartes());
-        const QString texte = Preparer(fenetre_.plateau[c], fichier);
+        const QString texte = Preparer(partie_.plateau[c], fichier);
         Poster({.ThrNo = Operation::AjouterLigne, .ThrPn1 = c.Numero(), .ThrPt1 = texte});
     }
     FinirLaBarre(Txt_PreparationCartes());
@@ -249,7 +249,7 @@ QString Chargement::Preparer(Carte& carte, const FileItem& fichier)
     case Genre::Texte:
         donne_.AvecTexte = true;
         texte = CarteTexte::Lire(LireTexte(fichier, kPlusGrandTexteDeCarte));
-        face = FaireCtext(texte, fenetre_.options.DefTailleTextCartes, echelle_);
+        face = FaireCtext(texte, partie_.options.DefTailleTextCartes, echelle_);
         break;
     case Genre::Son:
         donne_.AvecSon = true;
@@ -275,7 +275,7 @@ void Chargement::Conclure()
     const QString ordre = donne_.DansOrdre ? Txt_Ordoned() : Txt_NotOrdoned();
     Poster({.ThrNo = Operation::Titre, .ThrPt1 = Txt_JeuDeCarte() + nomJeu_ + ordre});
     GuetterMajuscule();
-    donne_.VoirRectoCartes = fenetre_.options.DistribRecto != majuscule_;
+    donne_.VoirRectoCartes = partie_.options.DistribRecto != majuscule_;
 }
 
 /// In the background, on every core: a photo takes long enough to freeze the window.
@@ -286,7 +286,7 @@ void Chargement::Decoder(const FileItem& fichier, QSize taille)
 
 void Chargement::Progresser(int pourcentage, const QString& legende)
 {
-    fenetre_.tapis.AfficherProgressBar(pourcentage, legende);
+    partie_.tapis.AfficherProgressBar(pourcentage, legende);
     Poster({.ThrNo = Operation::Rafraichir});
 }
 
@@ -314,7 +314,7 @@ void Chargement::Avertir(const QString& texte)
 bool Chargement::JoueurContinue(const QString& texte)
 {
     Poster({.ThrNo = Operation::Message, .ThrPt1 = texte, .ThrPt2 = Btn_Ok(), .ThrPt3 = Btn_Annuler()});
-    return static_cast<Reponse>(fenetre_.relais.Reponse()) != Reponse::Annuler;
+    return static_cast<Reponse>(partie_.relais.Reponse()) != Reponse::Annuler;
 }
 
 void Chargement::GuetterMajuscule()

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/board.h"
-#include "game/hand_off.h"
+#include "game/worker.h"
 #include "loader/card_files.h"
 #include "platform/picture_batch.h"
 
 /// One run of the loading thread: it checks the current deck and prepares the cards of a deal.
 class Chargement : Travail {
 public:
-    Chargement(WinMain& fenetre, platform::Thread& thread);
+    Chargement(Partie& partie, platform::Thread& thread);
 
     void ThreadChgPlateau_Run();
 

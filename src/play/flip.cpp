@@ -2,7 +2,7 @@
 
 #include "cards/deck_format.h"
 #include "game/durations.h"
-#include "game/win_main.h"
+#include "game/partie.h"
 #include "settings/app.h"
 #include "support/media.h"
 
@@ -26,9 +26,9 @@ QList<int> Hauteurs(int nbPas)
 
 } // namespace
 
-Retournement::Retournement(WinMain& fenetre, platform::Thread& thread, Retournee carte)
-    : Travail(fenetre, thread), options_(fenetre.options), activite_(fenetre.activite),
-      plateau_(fenetre.plateau), carte_(carte)
+Retournement::Retournement(Partie& partie, platform::Thread& thread, Retournee carte)
+    : Travail(partie, thread), options_(partie.options), activite_(partie.activite), plateau_(partie.plateau),
+      carte_(carte)
 {
 }
 
@@ -36,8 +36,8 @@ void Retournement::ThreadAffInvCarte_Run()
 {
     app().FichWinCopRight = {};
     Tenter([this] { Jouer(); });
-    if (fenetre_.donne.EstFinie()) {
-        fenetre_.clics.Vider();
+    if (partie_.donne.EstFinie()) {
+        partie_.clics.Vider();
         activite_.DrapStart = false;
         activite_.InitDistrib = false;
     }
@@ -54,9 +54,9 @@ void Retournement::Jouer()
     if (const platform::SoundPtr son = plateau_[carte_.place].SonCarte)
         FaireEntendre(son);
 
-    const std::optional<Retournee> premiere = fenetre_.essai.premiere;
+    const std::optional<Retournee> premiere = partie_.essai.premiere;
     if (!premiere) {
-        fenetre_.essai.premiere = carte_;
+        partie_.essai.premiere = carte_;
         return;
     }
     GuetterLesTouches();
@@ -64,7 +64,7 @@ void Retournement::Jouer()
         PaireTrouvee(*premiere);
     else
         PaireManquee(*premiere);
-    fenetre_.essai = {};
+    partie_.essai = {};
 }
 
 void Retournement::CompterLesPas()
@@ -76,7 +76,7 @@ void Retournement::CompterLesPas()
 /// Heard even when sound effects are off: it is the card's face.
 void Retournement::FaireEntendre(const platform::SoundPtr& son)
 {
-    const Horloge::Attente attente(fenetre_.horloge);
+    const Horloge::Attente attente(partie_.horloge);
     Dormir(kRespiration);
     Fncts::PlayT(son);
     while (son->isPlaying()) {
@@ -91,9 +91,9 @@ void Retournement::FaireEntendre(const platform::SoundPtr& son)
 
 void Retournement::PaireTrouvee(const Retournee& premiere)
 {
-    ++fenetre_.donne.NbPaires;
+    ++partie_.donne.NbPaires;
     Dormir(kRespiration);
-    fenetre_.JouerEffet(fenetre_.Son[Evenement::PaireTrouvee]);
+    partie_.JouerEffet(partie_.Son[Evenement::PaireTrouvee]);
     app().FichWinCopRight = ChercherLaNote(premiere.place);
     Patienter(options_.PausePairTrouv);
     Retirer(premiere.place);
@@ -106,7 +106,7 @@ void Retournement::PaireTrouvee(const Retournee& premiere)
 void Retournement::PaireManquee(const Retournee& premiere)
 {
     Dormir(kRespiration);
-    fenetre_.JouerEffet(fenetre_.Son[Evenement::PaireManquee]);
+    partie_.JouerEffet(partie_.Son[Evenement::PaireManquee]);
     Patienter(options_.PausePairNonTv);
     if (!Cacher(premiere.place))
         return;
@@ -118,7 +118,7 @@ void Retournement::PaireManquee(const Retournee& premiere)
 
 FileItem Retournement::ChercherLaNote(Case premiere)
 {
-    Donne& donne = fenetre_.donne;
+    Donne& donne = partie_.donne;
     if (app().AffWinPaire == AffichageNotes::Jamais || !donne.TaillTextPaire)
         return {};
     const FileItem notes = DossierDesNotes(donne.Dossier, *donne.TaillTextPaire);
@@ -129,7 +129,7 @@ FileItem Retournement::ChercherLaNote(Case premiere)
 
 void Retournement::Retirer(Case c)
 {
-    fenetre_.tapis.Effacer(c);
+    partie_.tapis.Effacer(c);
     plateau_[c].CaseVide = true;
     Poster({.ThrNo = Operation::Image});
 }
@@ -142,13 +142,13 @@ void Retournement::Patienter(int ticks)
 bool Retournement::Montrer(Case c)
 {
     Carte& carte = plateau_[c];
-    if (!Aplatir(c, fenetre_.tapis.CarteVerso, pasPourMontrer_))
+    if (!Aplatir(c, partie_.tapis.CarteVerso, pasPourMontrer_))
         return false;
-    fenetre_.JouerEffet(Fncts::SonCarte2());
+    partie_.JouerEffet(Fncts::SonCarte2());
     carte.Recto = true;
     if (!Deplier(c, carte.CarteRecto, pasPourMontrer_))
         return false;
-    fenetre_.tapis.Poser(c, carte.CarteRecto);
+    partie_.tapis.Poser(c, carte.CarteRecto);
     Poster({.ThrNo = Operation::Image});
     return true;
 }
@@ -158,11 +158,11 @@ bool Retournement::Cacher(Case c)
     Carte& carte = plateau_[c];
     if (!Aplatir(c, carte.CarteRecto, pasPourCacher_))
         return false;
-    fenetre_.JouerEffet(Fncts::SonCarte1());
+    partie_.JouerEffet(Fncts::SonCarte1());
     carte.Recto = false;
-    if (!Deplier(c, fenetre_.tapis.CarteVerso, pasPourCacher_))
+    if (!Deplier(c, partie_.tapis.CarteVerso, pasPourCacher_))
         return false;
-    fenetre_.PoserCachee(c);
+    partie_.PoserCachee(c);
     Poster({.ThrNo = Operation::Image});
     return true;
 }
@@ -171,13 +171,13 @@ bool Retournement::Aplatir(Case c, const QImage& image, int nbPas)
 {
     if (!EstAnime())
         return true;
-    const Horloge::Attente attente(fenetre_.horloge);
+    const Horloge::Attente attente(partie_.horloge);
     QList<int> hauteurs = Hauteurs(nbPas);
     for (int& hauteur : hauteurs)
         hauteur = kTailleCarte.height() - hauteur;
     if (!Animer(c, image, hauteurs))
         return false;
-    fenetre_.tapis.Effacer(c);
+    partie_.tapis.Effacer(c);
     Poster({.ThrNo = Operation::Image});
     return true;
 }
@@ -185,14 +185,14 @@ bool Retournement::Aplatir(Case c, const QImage& image, int nbPas)
 bool Retournement::Deplier(Case c, const QImage& image, int nbPas)
 {
     GuetterLesTouches();
-    const Horloge::Attente attente(fenetre_.horloge);
+    const Horloge::Attente attente(partie_.horloge);
     return !EstAnime() || Animer(c, image, Hauteurs(nbPas));
 }
 
 bool Retournement::Animer(Case c, const QImage& image, const QList<int>& hauteurs)
 {
     for (const int hauteur : hauteurs) {
-        fenetre_.tapis.Poser(c, image, hauteur);
+        partie_.tapis.Poser(c, image, hauteur);
         Poster({.ThrNo = Operation::Image});
         GuetterLesTouches();
         if (activite_.ArAnimInv)

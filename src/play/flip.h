@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "game/hand_off.h"
+#include "game/worker.h"
 #include "play/attempt.h"
 #include "settings/settings.h"
 
@@ -10,7 +10,7 @@ struct Activite;
 /// One run of the flip thread: it turns a card, and settles the pair if that card is the second.
 class Retournement : Travail {
 public:
-    Retournement(WinMain& fenetre, platform::Thread& thread, Retournee carte);
+    Retournement(Partie& partie, platform::Thread& thread, Retournee carte);
 
     void ThreadAffInvCarte_Run();
 
