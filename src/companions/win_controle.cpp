@@ -152,3 +152,35 @@ void WinControle::BoutonFermer_Pressed()
     else
         Fncts::RevealEltFinder(app().DossJeuCourant);
 }
+
+void WinMain::DeselectionnerLignes(int premiere, int seconde)
+{
+    winControle().ListBoxCartes->Selectionner(premiere, false);
+    winControle().ListBoxCartes->Selectionner(seconde, false);
+}
+
+void WinMain::RetirerLignes(int haute, int basse)
+{
+    winControle().Retirer(haute);
+    winControle().Retirer(basse);
+}
+
+void WinMain::InformerLeControle(const QString& texte)
+{
+    winControle().StaticTextInfos->Ecrire(texte);
+}
+
+void WinMain::ListerCarte(Case c, const QString& texte)
+{
+    winControle().Ajouter(c, texte);
+}
+
+int WinMain::LigneDeLaCarte(Case c) const
+{
+    return winControle().LigneDe(c);
+}
+
+void WinMain::DesignerLesLignes(int premiere, int seconde)
+{
+    winControle().Designer(premiere, seconde);
+}

@@ -1,6 +1,5 @@
 #include "game/hand_off.h"
 
-#include "companions/win_controle.h"
 #include "game/durations.h"
 #include "game/win_main.h"
 #include "platform/failure.h"
@@ -65,11 +64,9 @@ void Relais::Executer(const Requete& requete)
     case Operation::Logo:
         return fenetre_.MontrerLeTapis();
     case Operation::Deselectionner:
-        winControle().ListBoxCartes->Selectionner(requete.ThrPn1, false);
-        return winControle().ListBoxCartes->Selectionner(requete.ThrPn2, false);
+        return fenetre_.DeselectionnerLignes(requete.ThrPn1, requete.ThrPn2);
     case Operation::RetirerLignes:
-        winControle().Retirer(requete.ThrPn1);
-        return winControle().Retirer(requete.ThrPn2);
+        return fenetre_.RetirerLignes(requete.ThrPn1, requete.ThrPn2);
     case Operation::Titre:
         return fenetre_.Titrer(requete.ThrPt1);
     case Operation::MenuAPropos:
@@ -80,9 +77,9 @@ void Relais::Executer(const Requete& requete)
     case Operation::ArreterLaPartie:
         return fenetre_.FinPartie(false);
     case Operation::Infos:
-        return winControle().StaticTextInfos->Ecrire(requete.ThrPt1);
+        return fenetre_.InformerLeControle(requete.ThrPt1);
     case Operation::AjouterLigne:
-        return winControle().Ajouter(Case::DeNumero(requete.ThrPn1), requete.ThrPt1);
+        return fenetre_.ListerCarte(Case::DeNumero(requete.ThrPn1), requete.ThrPt1);
     case Operation::FinRetournement:
         return fenetre_.FinRetournement();
     case Operation::FinChargement:

@@ -63,6 +63,14 @@ public:
     /// Empties the best scores of the deal on the board, on disk too.
     void EffacerScores();
 
+    // companions/
+    /// Rows of the control palette, for the workers' requests.
+    void DeselectionnerLignes(int premiere, int seconde);
+    /// `haute` goes first, so that `basse` keeps its number.
+    void RetirerLignes(int haute, int basse);
+    void InformerLeControle(const QString& texte);
+    void ListerCarte(Case c, const QString& texte);
+
 private:
     /// How the first deck was come by, while the start sequence waits for it to load.
     enum class Demarrage { Termine, JeuMemorise, JeuChoisi };
@@ -110,6 +118,9 @@ private:
 
     // companions/
     void AffWRgPr();
+    /// -1 when the card is not listed.
+    int LigneDeLaCarte(Case c) const;
+    void DesignerLesLignes(int premiere, int seconde);
 
     Demarrage TypWMopen = Demarrage::Termine;
     /// This is the first launch.

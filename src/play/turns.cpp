@@ -1,4 +1,3 @@
-#include "companions/win_controle.h"
 #include "game/canvas.h"
 #include "game/win_main.h"
 #include "play/flip.h"
@@ -30,9 +29,9 @@ void WinMain::DebAffInvCarte(Case c)
     CanvPlat->SelMouseCurs(Qt::ArrowCursor);
     if (!activite.DrapStart)
         CommencerPartie();
-    const Retournee carte{c, winControle().LigneDe(c)};
+    const Retournee carte{c, LigneDeLaCarte(c)};
     const bool peutTourner = carte.ligne >= 0 && plateau[c].EstCachee();
-    winControle().Designer(essai.premiere.value_or(Retournee()).ligne, peutTourner ? carte.ligne : -1);
+    DesignerLesLignes(essai.premiere.value_or(Retournee()).ligne, peutTourner ? carte.ligne : -1);
     if (!peutTourner) {
         Fncts::BeepNbT();
         return;
