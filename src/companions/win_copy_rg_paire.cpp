@@ -84,7 +84,7 @@ void WinCopyRgPaire::BoutonFermer_Pressed()
     Terminer(true);
 }
 
-void WinMain::AffWRgPr()
+void WinMain::AffWRgPr(const FileItem& note)
 {
     const auto reprendre = qScopeGuard([this] { AccorderChrono(); });
     const Horloge::Attente attente(horloge);
@@ -92,8 +92,8 @@ void WinMain::AffWRgPr()
     AccorderChrono();
     CanvPlat->SelMouseCurs(Qt::ArrowCursor);
 
-    WinCopyRgPaire note(app().FichWinCopRight, donne);
-    note.ShowModal();
-    if (note.NePlusAfficher())
+    WinCopyRgPaire fenetre(note, donne);
+    fenetre.ShowModal();
+    if (fenetre.NePlusAfficher())
         donne.TaillTextPaire.reset();
 }

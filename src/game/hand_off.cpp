@@ -81,7 +81,7 @@ void Relais::Executer(const Requete& requete)
     case Operation::AjouterLigne:
         return fenetre_.ListerCarte(Case::DeNumero(requete.ThrPn1), requete.ThrPt1);
     case Operation::FinRetournement:
-        return fenetre_.FinRetournement();
+        return fenetre_.FinRetournement(FileItem(requete.ThrPt1));
     case Operation::FinChargement:
         return fenetre_.FinChgtPlateau(static_cast<IssueDuChargement>(requete.ThrPn1), requete.ThrPt1);
     case Operation::FinDistribution:

@@ -22,7 +22,7 @@ enum class Operation {
     ArreterLaPartie, ///< Ends the game under way, unranked.
     Infos,           ///< ThrPt1 goes to the top of the control palette.
     AjouterLigne,    ///< For the card in cell number ThrPn1, whose text is ThrPt1.
-    FinRetournement, ///< The flip has ended.
+    FinRetournement, ///< The flip has ended; ThrPt1 is the path of the found pair's note, if it has one.
     FinChargement,   ///< The load has ended as ThrPn1, an `IssueDuChargement`, says; ThrPt1 names the deck.
     FinDistribution, ///< The deal has ended.
 };

@@ -56,7 +56,7 @@ public:
     // play/
     /// No cell stands for a click or a key that missed the cards.
     void InverserCarte(std::optional<Case> c);
-    void FinRetournement();
+    void FinRetournement(const FileItem& FichWinCopRight);
 
     // scores/
     void FinPartie(bool aClasser);
@@ -117,7 +117,7 @@ private:
     bool VerifierScore(Secondes temps);
 
     // companions/
-    void AffWRgPr();
+    void AffWRgPr(const FileItem& note);
     /// -1 when the card is not listed.
     int LigneDeLaCarte(Case c) const;
     void DesignerLesLignes(int premiere, int seconde);

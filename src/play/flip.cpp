@@ -34,14 +34,13 @@ Retournement::Retournement(Partie& partie, platform::Thread& thread, Retournee c
 
 void Retournement::ThreadAffInvCarte_Run()
 {
-    app().FichWinCopRight = {};
     Tenter([this] { Jouer(); });
     if (partie_.donne.EstFinie()) {
         partie_.clics.Vider();
         activite_.DrapStart = false;
         activite_.InitDistrib = false;
     }
-    PosterLaFin({.ThrNo = Operation::FinRetournement});
+    PosterLaFin({.ThrNo = Operation::FinRetournement, .ThrPt1 = note_.path()});
 }
 
 void Retournement::Jouer()
@@ -94,7 +93,7 @@ void Retournement::PaireTrouvee(const Retournee& premiere)
     ++partie_.donne.NbPaires;
     Dormir(kRespiration);
     partie_.JouerEffet(partie_.Son[Evenement::PaireTrouvee]);
-    app().FichWinCopRight = ChercherLaNote(premiere.place);
+    note_ = ChercherLaNote(premiere.place);
     Patienter(options_.PausePairTrouv);
     Retirer(premiere.place);
     Dormir(kRespiration);

@@ -40,4 +40,6 @@ private:
     const Retournee carte_;
     int pasPourMontrer_ = 0;
     int pasPourCacher_ = 0;
+    /// The note of the pair found, if it has one, for the end notice.
+    FileItem note_;
 };

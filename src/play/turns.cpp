@@ -1,7 +1,6 @@
 #include "game/canvas.h"
 #include "game/win_main.h"
 #include "play/flip.h"
-#include "settings/app.h"
 #include "support/alerts.h"
 
 #include <QCursor>
@@ -50,10 +49,10 @@ void WinMain::CommencerPartie()
     AccorderChrono();
 }
 
-void WinMain::FinRetournement()
+void WinMain::FinRetournement(const FileItem& FichWinCopRight)
 {
-    if (app().FichWinCopRight && !activite.ArretInv)
-        AffWRgPr();
+    if (FichWinCopRight && !activite.ArretInv)
+        AffWRgPr(FichWinCopRight);
     activite.InvEnCours = false;
     FinAffInvCarte();
     if (donne.EstFinie())

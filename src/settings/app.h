@@ -31,8 +31,6 @@ public:
     bool DpJeuOkAimp = false;
     /// The text of the menu item that shows the deck's notice.
     QString TexteAPropJeu;
-    /// The note of the pair just found, if it has one.
-    FileItem FichWinCopRight;
     /// The main window has agreed to quit.
     bool DrapOkQuit = false;
 
