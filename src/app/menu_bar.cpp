@@ -83,7 +83,7 @@ void MenuBar1::CreerFichier()
     Ajouter(menu, {.nom = "FichierImportJeuCour",
                    .texte = Menu_FichierImportJeuCour(),
                    .action = &App::FichierImportJeuCour_Action,
-                   .active = [] { return DrapMenu && app().DpJeuOkAimp; }});
+                   .active = [] { return DrapMenu && winMain().donne.DpJeuOkAimp; }});
     Ajouter(menu, {"FichierLancePlxCrt", Menu_FichLaPlxCrt(), &App::FichierLancePlxCrt_Action});
     menu->addSeparator();
     Ajouter(menu, {"FichierQuitter", "Quit", &App::Quitter, {"Ctrl+Q"}, [] { return true; }});

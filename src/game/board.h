@@ -50,4 +50,6 @@ struct Donne {
     std::optional<int> TaillTextPaire{};
     /// Found so far.
     int NbPaires = 0;
+    /// The deck can be imported into the supplementary folder.
+    bool DpJeuOkAimp = false;
 };

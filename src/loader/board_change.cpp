@@ -73,6 +73,8 @@ void WinMain::MontrerLeTapis()
 void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu)
 {
     const bool charge = issue == IssueDuChargement::Reussite;
+    // Also on a failure, which leaves the last deal's values when the folder has gone.
+    donne.DpJeuOkAimp = charge && app().CtrlImportJeu();
     tapis.AfficherLogo(false);
     tapis.CacherProgressBar();
     Rafraichir();

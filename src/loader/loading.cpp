@@ -61,7 +61,6 @@ void Chargement::ThreadChgPlateau_Run()
     Tenter([&] { issue = Issue(); });
     images_.stop(thread_); // A load that failed leaves no picture decoding, and keeps none.
     const bool charge = issue == IssueDuChargement::Reussite;
-    app().DpJeuOkAimp = charge && app().CtrlImportJeu();
     if (!charge)
         Tenter([this] { Echouer(); });
     PosterLaFin({.ThrNo = Operation::FinChargement, .ThrPn1 = static_cast<int>(issue), .ThrPt1 = nomJeu_});

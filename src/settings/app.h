@@ -27,8 +27,6 @@ public:
     QString FontScores;
     FileItem DossJeuCourant;
     MenuJeux FichSmJeu;
-    /// The current deck can be imported into the supplementary folder.
-    bool DpJeuOkAimp = false;
     /// The text of the menu item that shows the deck's notice.
     QString TexteAPropJeu;
     /// The main window has agreed to quit.
