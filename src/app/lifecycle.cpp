@@ -30,7 +30,7 @@ App& app()
     return *instance;
 }
 
-App::App() : TexteAPropJeu(Localisation::Apropos2_Title()), miseAJour_(std::make_unique<VerifMaJ>())
+App::App() : miseAJour_(std::make_unique<VerifMaJ>())
 {
     instance = this;
     EcrFdpi = std::clamp(qRound(qApp->devicePixelRatio()), 1, platform::Picture::kLargestScale);

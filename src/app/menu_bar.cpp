@@ -149,7 +149,7 @@ void MenuBar1::CreerAide()
     menu->addSeparator();
     Ajouter(menu, {"AppleAPropos", Menu_AppleApropos1(), &App::AppleAPropos_Action});
     QAction* jeu = Ajouter(menu, {"AppleAPropJeu", {}, &App::AppleAPropJeu_Action, {"Ctrl+I"}});
-    regles_.emplace_back([jeu] { jeu->setText(Fncts::MenuLabEt(app().TexteAPropJeu)); });
+    regles_.emplace_back([jeu] { jeu->setText(Fncts::MenuLabEt(winMain().TexteAPropJeu)); });
     menu->addSeparator();
     Ajouter(menu, {"AppleVMaJ", Menu_AppleVMaJ(), &App::AppleVMaJ_Action});
 }

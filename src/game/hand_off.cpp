@@ -3,7 +3,6 @@
 #include "game/durations.h"
 #include "game/win_main.h"
 #include "platform/failure.h"
-#include "settings/app.h"
 #include "support/alerts.h"
 #include "support/dialogs.h"
 
@@ -70,7 +69,7 @@ void Relais::Executer(const Requete& requete)
     case Operation::Titre:
         return fenetre_.Titrer(requete.ThrPt1);
     case Operation::MenuAPropos:
-        app().TexteAPropJeu = requete.ThrPt1;
+        fenetre_.TexteAPropJeu = requete.ThrPt1;
         return;
     case Operation::Montrer:
         return fenetre_.Show();

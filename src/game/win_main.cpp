@@ -39,8 +39,8 @@ WinMain& winMain()
 
 WinMain::WinMain(QMenuBar* menus)
     : FenetrePrincipale(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, {}),
-      Partie(*this, app().EcrFdpi), CanvPlat(new Canevas(*this)), TimerQuit([this] { TimerQuit_Action(); }),
-      TimerClasser([this] { ClasserDesQuePossible(); })
+      Partie(*this, app().EcrFdpi), TexteAPropJeu(Apropos2_Title()), CanvPlat(new Canevas(*this)),
+      TimerQuit([this] { TimerQuit_Action(); }), TimerClasser([this] { ClasserDesQuePossible(); })
 {
     menus->setParent(this);
     menus->setGeometry(0, 0, kTaillePlateau.width(), menus->sizeHint().height());

@@ -16,6 +16,8 @@ class WinScores;
 class WinMain : public FenetrePrincipale, public Partie {
 public:
     TableScores scores;
+    /// The text of the menu item that shows the deck's notice.
+    QString TexteAPropJeu;
 
     // game/
     /// Takes over `menus`.

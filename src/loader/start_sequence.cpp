@@ -36,7 +36,7 @@ void WinMain::DemanderPremierJeu()
         DebChgtPlateau();
         return;
     }
-    app().TexteAPropJeu = Remplir(Menu_AppleApropos2(), {app().NomJeuCourant()});
+    TexteAPropJeu = Remplir(Menu_AppleApropos2(), {app().NomJeuCourant()});
     RendreLaMain();
 }
 

@@ -27,8 +27,6 @@ public:
     QString FontScores;
     FileItem DossJeuCourant;
     MenuJeux FichSmJeu;
-    /// The text of the menu item that shows the deck's notice.
-    QString TexteAPropJeu;
     /// The main window has agreed to quit.
     bool DrapOkQuit = false;
 
