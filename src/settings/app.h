@@ -58,13 +58,10 @@ public:
     /// True at a first launch: there is no preferences file, or it cannot be read.
     bool PrefsCharger();
     void PrefsSauver() const;
-    /// Opens the sound chosen for `evenement`, or falls back on the built-in one.
-    void PrefSon(Evenement evenement) const;
     /// The file that a sound choice names, or no item.
     FileItem RetEltSon(const QString& code) const;
     /// Null when the choice names no file that can be played.
     platform::SoundPtr OuvrirSon(const QString& code) const;
-    void DefVolSon() const;
     void AppliquerVerrous() { Reglages::AppliquerVerrous(VerrouPref); }
 
     // decks/
@@ -100,6 +97,11 @@ public:
     void FichierImportJeuCour_Action();
     void FichierTeleChargerJeu_Action();
     void FichierLancePlxCrt_Action();
+
+    // game/
+    /// Opens the sound chosen for `evenement`, or falls back on the built-in one.
+    void PrefSon(Evenement evenement) const;
+    void DefVolSon() const;
 
 private:
     bool eventFilter(QObject* objet, QEvent* event) override;
