@@ -38,6 +38,9 @@ public:
     void EnableMenuBoutons();
     void Quitter();
     VerifMaJ& MiseAJour() { return *miseAJour_; }
+    /// True at a first launch: there is no preferences file, or it cannot be read.
+    bool PrefsCharger();
+    void PrefsSauver() const;
 
     void OptionsPause_Action();
     void OptionsVoirTouches_Action();
@@ -55,9 +58,6 @@ public:
     void AppleVMaJ_Action();
 
     // settings/
-    /// True at a first launch: there is no preferences file, or it cannot be read.
-    bool PrefsCharger();
-    void PrefsSauver() const;
     /// The file that a sound choice names, or no item.
     FileItem RetEltSon(const QString& code) const;
     /// Null when the choice names no file that can be played.
@@ -104,9 +104,11 @@ public:
     void DefVolSon() const;
 
 private:
+    // app/
     bool eventFilter(QObject* objet, QEvent* event) override;
-
     void RetrouverJeuCourant(bool premierLancement);
+
+    // decks/
     void ReconnaitreJeuSupp();
 
     std::unique_ptr<VerifMaJ> miseAJour_;

@@ -1,22 +1,10 @@
-#include "companions/win_controle.h"
-#include "game/placement.h"
-#include "game/win_main.h"
-#include "platform/desktop.h"
+#include "settings/prefs_file.h"
+
 #include "platform/failure.h"
 #include "platform/places.h"
-#include "scores/win_chrono.h"
-#include "scores/win_scores.h"
-#include "settings/app.h"
-#include "settings/prefs_format.h"
-#include "support/alerts.h"
-#include "support/blocker.h"
-#include "support/colon_paths.h"
-#include "support/dialogs.h"
 #include "support/files.h"
-#include "support/text.h"
 
 using namespace Fncts;
-using namespace Localisation;
 
 namespace {
 
@@ -28,41 +16,24 @@ FileItem FichierPrefs()
     return DossierPref.child(kNomFichierPrefs);
 }
 
-std::optional<QString> LireFichierPrefs()
+} // namespace
+
+LecturePrefs LireFichierPrefs()
 {
-    std::optional<QString> texte;
+    LecturePrefs lecture;
     const FileItem fichier = FichierPrefs();
-    if (fichier.exists() && !platform::succeeds([&] { texte = LireTexte(fichier, kPlusGrandFichier); })) {
-        BeepNbT(kBipsEchec);
-        MyDialogBox({.texte = Txt_ErreurLectPref()});
-    }
-    return texte;
+    if (fichier.exists())
+        lecture.illisible =
+            !platform::succeeds([&] { lecture.texte = LireTexte(fichier, kPlusGrandFichier); });
+    return lecture;
 }
 
-void Disposer(const Disposition& disposition)
+void EcrireFichierPrefs(const Preferences& prefs)
 {
-    const QRect ecran = platform::mainScreen();
-    winMain().Placer(PlaceDuPlateau({disposition.plateau.topLeft(), winMain().size()}, ecran));
-
-    winControle().Retrouver(disposition.controle, PlaceDuControle(ecran));
-    winControle().ReglerColonnes(disposition.largeursControle);
-    winControle().Cochee = disposition.controleAffiche;
-
-    winScores().Retrouver(disposition.scores, PlaceDesScores(ecran, winScores().maximumSize()));
-    winScores().Cochee = disposition.scoresAffiches;
-
-    winChrono().Retrouver(disposition.chrono);
-}
-
-Disposition DispositionActuelle()
-{
-    return {.plateau = winMain().geometry(),
-            .controle = winControle().geometry(),
-            .largeursControle = winControle().LargeursDesColonnes(),
-            .scores = winScores().geometry(),
-            .chrono = winChrono().geometry().topLeft(),
-            .controleAffiche = winControle().Cochee,
-            .scoresAffiches = winScores().Cochee};
+    if (!PasNil_Existe_Alias(DossierPref))
+        return;
+    const VerrouDesDonnees verrou;
+    EcrireTexte(FichierPrefs(), EcrirePreferences(prefs), "PrefsSauver");
 }
 
 FileItem ChercherPlxCreator()
@@ -72,65 +43,4 @@ FileItem ChercherPlxCreator()
     return PasNil_Existe_Alias(voisin)
                ? voisin
                : FileItem(platform::applicationsFolder().path() + u'/' + kNomPlxCreator);
-}
-
-} // namespace
-
-bool App::PrefsCharger()
-{
-    const std::optional<QString> texte = LireFichierPrefs();
-    const bool premierLancement = !texte;
-    CtrlFenetrOuv({&winMain()});
-
-    Preferences defauts;
-    defauts.souvenirs.DateDerLaunch = DateDuJour;
-    defauts.reglages.CharTouches = CharTouches;
-    const Preferences prefs = LirePreferences(texte.value_or(QString()), defauts);
-    Reglages::operator=(prefs.reglages);
-    Souvenirs::operator=(prefs.souvenirs);
-    winMain().options = prefs.options;
-    AffHelpTag = prefs.affHelpTag;
-    if (!premierLancement && !prefs.versionConnue)
-        MyDialogBox({.texte = Txt_FormatPrefChange()});
-
-    for (const Evenement evenement : kEvenements)
-        PrefSon(evenement);
-    RetrouverJeuCourant(premierLancement);
-    Disposer(prefs.disposition);
-    if (!PasNil_Existe_Alias(AppPlxCreat))
-        AppPlxCreat = ChercherPlxCreator();
-    return premierLancement;
-}
-
-/// A missing deck that this lets through is reported by the start sequence, when its load fails.
-void App::RetrouverJeuCourant(bool premierLancement)
-{
-    LirePathPlxCreator(true);
-    if (PasNil_Existe_Alias(DossJeuCourant) || !RetDossPlx(DossPlx::JeuxSup) || !RetDossPlx(DossPlx::JeuxRsc))
-        return;
-    const QString nom = NomJeuCourant();
-    if (!EstIntegre(nom) && PasNil_Existe_Alias(DossierDuJeu(nom))) {
-        AdopterJeu(nom); // It has been moved into the supplementary folder.
-        return;
-    }
-    if (!premierLancement)
-        BeepNbT();
-    if (EstClassic(nom))
-        return;
-    if (!premierLancement)
-        MyDialogBox({.texte = Paragraphes(Remplir(Txt_DossNotFound(), {nom}), Txt_ApplicRechargJeuBase())});
-    AdopterJeu(kNomClassic);
-}
-
-void App::PrefsSauver() const
-{
-    if (!PasNil_Existe_Alias(DossierPref))
-        return;
-    Preferences prefs{.reglages = *this,
-                      .souvenirs = *this,
-                      .options = winMain().options,
-                      .disposition = DispositionActuelle()};
-    prefs.souvenirs.DateDerLaunch = DateDuJour;
-    const VerrouDesDonnees verrou;
-    EcrireTexte(FichierPrefs(), EcrirePreferences(prefs), "PrefsSauver");
 }

@@ -1,0 +1,106 @@
+#include "companions/win_controle.h"
+#include "game/placement.h"
+#include "game/win_main.h"
+#include "platform/desktop.h"
+#include "scores/win_chrono.h"
+#include "scores/win_scores.h"
+#include "settings/app.h"
+#include "settings/prefs_file.h"
+#include "support/alerts.h"
+#include "support/blocker.h"
+#include "support/dialogs.h"
+#include "support/files.h"
+#include "support/text.h"
+
+using namespace Fncts;
+using namespace Localisation;
+
+namespace {
+
+void Disposer(const Disposition& disposition)
+{
+    const QRect ecran = platform::mainScreen();
+    winMain().Placer(PlaceDuPlateau({disposition.plateau.topLeft(), winMain().size()}, ecran));
+
+    winControle().Retrouver(disposition.controle, PlaceDuControle(ecran));
+    winControle().ReglerColonnes(disposition.largeursControle);
+    winControle().Cochee = disposition.controleAffiche;
+
+    winScores().Retrouver(disposition.scores, PlaceDesScores(ecran, winScores().maximumSize()));
+    winScores().Cochee = disposition.scoresAffiches;
+
+    winChrono().Retrouver(disposition.chrono);
+}
+
+Disposition DispositionActuelle()
+{
+    return {.plateau = winMain().geometry(),
+            .controle = winControle().geometry(),
+            .largeursControle = winControle().LargeursDesColonnes(),
+            .scores = winScores().geometry(),
+            .chrono = winChrono().geometry().topLeft(),
+            .controleAffiche = winControle().Cochee,
+            .scoresAffiches = winScores().Cochee};
+}
+
+} // namespace
+
+bool App::PrefsCharger()
+{
+    const LecturePrefs lecture = LireFichierPrefs();
+    if (lecture.illisible) {
+        BeepNbT(kBipsEchec);
+        MyDialogBox({.texte = Txt_ErreurLectPref()});
+    }
+    const bool premierLancement = !lecture.texte;
+    CtrlFenetrOuv({&winMain()});
+
+    Preferences defauts;
+    defauts.souvenirs.DateDerLaunch = DateDuJour;
+    defauts.reglages.CharTouches = CharTouches;
+    const Preferences prefs = LirePreferences(lecture.texte.value_or(QString()), defauts);
+    Reglages::operator=(prefs.reglages);
+    Souvenirs::operator=(prefs.souvenirs);
+    winMain().options = prefs.options;
+    AffHelpTag = prefs.affHelpTag;
+    if (!premierLancement && !prefs.versionConnue)
+        MyDialogBox({.texte = Txt_FormatPrefChange()});
+
+    for (const Evenement evenement : kEvenements)
+        PrefSon(evenement);
+    RetrouverJeuCourant(premierLancement);
+    Disposer(prefs.disposition);
+    if (!PasNil_Existe_Alias(AppPlxCreat))
+        AppPlxCreat = ChercherPlxCreator();
+    return premierLancement;
+}
+
+/// A missing deck that this lets through is reported by the start sequence, when its load fails.
+void App::RetrouverJeuCourant(bool premierLancement)
+{
+    LirePathPlxCreator(true);
+    if (PasNil_Existe_Alias(DossJeuCourant) || !RetDossPlx(DossPlx::JeuxSup) || !RetDossPlx(DossPlx::JeuxRsc))
+        return;
+    const QString nom = NomJeuCourant();
+    if (!EstIntegre(nom) && PasNil_Existe_Alias(DossierDuJeu(nom))) {
+        AdopterJeu(nom); // It has been moved into the supplementary folder.
+        return;
+    }
+    if (!premierLancement)
+        BeepNbT();
+    if (EstClassic(nom))
+        return;
+    if (!premierLancement)
+        MyDialogBox({.texte = Paragraphes(Remplir(Txt_DossNotFound(), {nom}), Txt_ApplicRechargJeuBase())});
+    AdopterJeu(kNomClassic);
+}
+
+void App::PrefsSauver() const
+{
+    Preferences prefs{.reglages = *this,
+                      .souvenirs = *this,
+                      .options = winMain().options,
+                      .disposition = DispositionActuelle()};
+    prefs.souvenirs.DateDerLaunch = DateDuJour;
+    EcrireFichierPrefs(prefs);
+}
