@@ -72,13 +72,15 @@ public:
     FileItem DossierDuJeu(const QString& nom) const;
     /// Makes a deck of the library the current one, without dealing it.
     void AdopterJeu(const QString& nom);
-    /// The same after checking that it is there; otherwise it tells the player.
-    bool ChoisirJeu(const QString& nom);
-    /// Whether the current deck's folder is there; otherwise it tells the player.
-    bool VerifierJeuCourant() const;
     /// Takes over a deck that the deck-making tool left on the clipboard.
     void LirePathPlxCreator(bool chercherDossier);
     bool CtrlImportJeu() const;
+
+    // selection/
+    /// The same as `AdopterJeu` after checking that it is there; otherwise it tells the player.
+    bool ChoisirJeu(const QString& nom);
+    /// Whether the current deck's folder is there; otherwise it tells the player.
+    bool VerifierJeuCourant() const;
     /// False when "Classic" is gone, which the player has then been told.
     bool ChargerMenuJeu(bool choisirCollections);
     bool ChoixGroupes() { return ChargerMenuJeu(true); }
@@ -88,7 +90,6 @@ public:
     bool CreerSelPlxSupp();
     void ChargerAutreJeu(const FileItem& dossier);
 
-    // selection/
     void FichierNouvellePartie_Action();
     void FichSmJeu_Action(int index);
     void FichierChargerAutreJeu_Action();
