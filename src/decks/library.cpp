@@ -1,11 +1,11 @@
+#include "decks/library.h"
+
+#include "decks/identifiers.h"
 #include "decks/supplement.h"
-#include "platform/desktop.h"
 #include "platform/places.h"
-#include "settings/app.h"
 #include "support/alerts.h"
 #include "support/colon_paths.h"
 #include "support/files.h"
-#include "support/system.h"
 
 using namespace Fncts;
 
@@ -37,7 +37,7 @@ FileItem SousDossier(const FileItem& parent, const QString& nom)
 
 } // namespace
 
-FileItem App::RetDossPlx(DossPlx genre) const
+FileItem DossierPlx(DossPlx genre, const FileItem& plxSupp)
 {
     switch (genre) {
     case DossPlx::JeuxRsc:
@@ -47,53 +47,29 @@ FileItem App::RetDossPlx(DossPlx genre) const
     case DossPlx::Aide:
         return DossierIntegre("ReadMe");
     case DossPlx::JeuxSup:
-        return SousDossier(DossierPlxSupp, kDossierDesJeux);
+        return SousDossier(plxSupp, kDossierDesJeux);
     case DossPlx::SonsSup:
-        return SousDossier(DossierPlxSupp, kDossierDesSons);
+        return SousDossier(plxSupp, kDossierDesSons);
     }
     return {};
 }
 
-FileItem App::DossierDuJeu(const QString& nom) const
+FileItem DossierDuJeu(const QString& nom, const FileItem& plxSupp)
 {
-    return EnfantAffiche(RetDossPlx(EstIntegre(nom) ? DossPlx::JeuxRsc : DossPlx::JeuxSup),
+    return EnfantAffiche(DossierPlx(EstIntegre(nom) ? DossPlx::JeuxRsc : DossPlx::JeuxSup, plxSupp),
                          NomDuDossier(nom));
 }
 
-void App::AdopterJeu(const QString& nom)
+QString IdentifiantReconnu(const QString& identifiant, const FileItem& dossier, const FileItem& plxSupp)
 {
-    DossJeuCourant = DossierDuJeu(nom);
-    PathJeuCourant = IdentifiantDeBibliotheque(nom);
-    FichSmJeu.Cocher(nom);
+    const QString nom = RetNomJeuCartes(identifiant);
+    if (EstExterne(identifiant) && !EstIntegre(nom) && DossierDuJeu(nom, plxSupp).isSameAs(dossier))
+        return IdentifiantDeBibliotheque(nom);
+    return identifiant;
 }
 
-void App::LirePathPlxCreator(bool chercherDossier)
+bool EstImportable(const QString& identifiant, const FileItem& dossier, const FileItem& plxSupp)
 {
-    if (const auto transmis = JeuTransmis(platform::clipboardText())) {
-        PathJeuCourant = *transmis;
-        PressPapTxt({});
-        chercherDossier = true;
-    }
-    PathJeuCourant = Normaliser(PathJeuCourant);
-    if (!chercherDossier)
-        return;
-    // An identifier that names nothing has no folder: the last deck must not be dealt and ranked under its
-    // name.
-    DossJeuCourant =
-        EstExterne(PathJeuCourant) ? DossierExterne(PathJeuCourant) : DossierDuJeu(NomJeuCourant());
-    ReconnaitreJeuSupp();
-}
-
-/// A deck that was opened as a folder may be one of the supplementary folder's.
-void App::ReconnaitreJeuSupp()
-{
-    const QString nom = NomJeuCourant();
-    if (EstExterne(PathJeuCourant) && !EstIntegre(nom) && DossierDuJeu(nom).isSameAs(DossJeuCourant))
-        PathJeuCourant = IdentifiantDeBibliotheque(nom);
-}
-
-bool App::CtrlImportJeu() const
-{
-    return EstExterne(PathJeuCourant) && RetDossPlx(DossPlx::JeuxSup) &&
-           PasNil_Existe_Alias(DossJeuCourant) && DossJeuCourant.parent();
+    return EstExterne(identifiant) && DossierPlx(DossPlx::JeuxSup, plxSupp) && PasNil_Existe_Alias(dossier) &&
+           dossier.parent();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decks/deck_menu.h"
+#include "decks/library.h"
 #include "platform/sound.h"
 #include "settings/settings.h"
 
@@ -11,8 +12,6 @@
 class MenuBar1;
 class VerifMaJ;
 class WinMain;
-
-enum class DossPlx { JeuxRsc, SonsRsc, Aide, JeuxSup, SonsSup };
 
 /// The application: its settings, the deck library and the menu commands.
 /// Each group of functions is defined in the folder that its heading names.
@@ -64,7 +63,6 @@ public:
     platform::SoundPtr OuvrirSon(const QString& code) const;
     void AppliquerVerrous() { Reglages::AppliquerVerrous(VerrouPref); }
 
-    // decks/
     /// No item when the folder is not there.
     FileItem RetDossPlx(DossPlx genre) const;
     QString NomJeuCourant() const { return RetNomJeuCartes(PathJeuCourant); }
@@ -109,7 +107,7 @@ private:
     bool eventFilter(QObject* objet, QEvent* event) override;
     void RetrouverJeuCourant(bool premierLancement);
 
-    // decks/
+    // settings/
     void ReconnaitreJeuSupp();
 
     std::unique_ptr<VerifMaJ> miseAJour_;

@@ -1,3 +1,4 @@
+#include "decks/library.h"
 #include "decks/supplement.h"
 #include "harness/program.h"
 #include "support/files.h"
@@ -69,6 +70,29 @@ TEST(Supplement, IsTheFolderThatThePlayerMeant)
                                                  {"b/Sons", "b/Sons/PairlumeSupp"}};
     for (const auto& [picked, meant] : cases)
         EXPECT_EQ(SupplementDe(box.folder(picked)), box.at(meant));
+}
+
+TEST(Supplement, DecksOpenedAsFoldersAreKnownByTheirLibraryName)
+{
+    const Sandbox box;
+    const FileItem supplement = box.folder("PairlumeSupp");
+    const FileItem owls = box.folder("PairlumeSupp/" + kDossierDesJeux + "/Birds#Owls");
+    const FileItem twin = box.folder("elsewhere/Birds#Owls");
+    const QString library = ":JeuxSup:Birds#Owls";
+    struct Row {
+        QString identifier;
+        FileItem folder;
+        FileItem supplement;
+        QString recognised;
+    };
+    for (const Row& row : std::initializer_list<Row>{
+             {IdentifiantExterne(owls), owls, supplement, library},
+             {IdentifiantExterne(twin), twin, supplement, IdentifiantExterne(twin)},
+             {IdentifiantExterne(owls), owls, {}, IdentifiantExterne(owls)},
+             {library, owls, supplement, library},
+         })
+        EXPECT_EQ(IdentifiantReconnu(row.identifier, row.folder, row.supplement), row.recognised)
+            << row.identifier.toStdString();
 }
 
 TEST(Import, ReplacesADeckWithACopyWhoseLinksStillWork)
