@@ -1,14 +1,14 @@
 #include "support/dialog.h"
 
-#include "companions/win_controle.h"
-#include "game/win_main.h"
 #include "platform/desktop.h"
-#include "scores/win_scores.h"
 #include "support/alerts.h"
 #include "support/media.h"
 #include "support/placement.h"
+#include "support/state.h"
 
 #include <QKeyEvent>
+
+#include <deque>
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "support/palette.h"
 
-#include "game/win_main.h"
 #include "platform/desktop.h"
-#include "settings/app.h"
 #include "support/placement.h"
 
 Palette::Palette(const QString& nom, const QString& titre)
