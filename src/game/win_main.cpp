@@ -178,4 +178,3 @@ void WinMain::Rafraichir()
 {
     CanvPlat->Rafraichir(tapis.PrendreModifie());
 }
-
