@@ -248,6 +248,33 @@ TEST_F(Loader, APictureDeckIsDecodedOnEveryCoreAndEachCardShowsItsOwnPicture)
     }
 }
 
+TEST_F(Loader, OnePictureOfTheWrongSizeIsToldOfWhereverItFallsInTheDeal)
+{
+    start({"Nb de Cartes=32", "Animation=False"});
+    const FileItem deck = photoDeck(home);
+    // The same seed deals the same cards in the same order.
+    const auto deal = [&] {
+        platform::setRandomSeed(7);
+        load(deck);
+        QStringList prepared;
+        for (const Case cell : CasesDeLaDonne(kNbCases))
+            prepared.append(winMain().plateau[cell].NomCarte);
+        return prepared;
+    };
+    const QStringList order = deal();
+    ASSERT_EQ(dialog(), "");
+    for (const int rank : {0, 13, kNbCases - 1}) {
+        SCOPED_TRACE(rank);
+        const QString card = "Photos/Cartes/" + order[rank] + ".png";
+        home.picture(card, {142, 100});
+        ASSERT_EQ(deal(), order);
+        EXPECT_EQ(message(), Txt_TailleImgCartes());
+        answer(Btn_Ok());
+        EXPECT_EQ(dialog(), "");
+        home.picture(card, {200, 284}, colourOfPair(order[rank]));
+    }
+}
+
 TEST_F(Loader, ABrokenPictureAmongManyFailsTheLoadWithItsMessageAndLeavesNothingDecoding)
 {
     start({"Nb de Cartes=32", "Animation=False"});
