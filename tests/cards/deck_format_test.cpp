@@ -21,3 +21,23 @@ TEST(NotesFolders, HaveTheirPrecedence)
     EXPECT_EQ(TailleDesNotes(box.root()), 10);
     EXPECT_EQ(NoteDeLaPaire(DossierDesNotes(box.root(), 10), "cat").name(), "Cat.pdf");
 }
+
+TEST(NotesFolders, AreFoundForEveryTextSizeAllowedAndNoOther)
+{
+    const std::pair<QString, std::optional<int>> cases[] = {
+        {"NotesCartes", 0},
+        {"NotesCartes#9", 9},
+        {"NotesCartes#19", 19},
+        {"NotesCartes#8", std::nullopt},
+        {"NotesCartes#20", std::nullopt},
+    };
+    for (const auto& [name, size] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const Sandbox box;
+        const FileItem folder = box.folder(name);
+        EXPECT_EQ(TailleDesNotes(box.root()), size);
+        if (size) {
+            EXPECT_EQ(DossierDesNotes(box.root(), *size), folder);
+        }
+    }
+}
