@@ -93,3 +93,23 @@ TEST_F(Dealing, EachFlightHasItsSoundUntilAKeyCutsTheDealShort)
     EXPECT_LT(loop.now() - before, 400ms);
     EXPECT_EQ(board(), dealt);
 }
+
+TEST_F(Dealing, ThePileGoesWithItsLastCard)
+{
+    // Row by row, the last card flies away from the pile in the middle of the board.
+    start({"Pos Tas Cartes=4", "Mode de Distrib=2"});
+    const QRect pile(PointDuDonneur(4), kTailleCarte);
+    choose("FichierNouvellePartie");
+    ASSERT_TRUE(loop.runUntil([this] { return cardsOnBoard() == 11; }));
+    const QImage withThePile = board().copy(pile);
+    bool gone = false;
+    bool back = false;
+    ASSERT_TRUE(loop.runUntil([&] {
+        const bool shown = board().copy(pile) == withThePile;
+        back |= gone && shown;
+        gone |= !shown;
+        return isIdle();
+    }));
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(back);
+}
