@@ -20,6 +20,15 @@ constexpr QRect kScreen{0, 0, 1440, 900};
 /// The first of twelve cards, whose English key is "W".
 constexpr Case kCard{1, 1};
 
+/// A deck of 32 cards whose load ends with a message on the board, once every card is listed.
+FileItem deckWithAMessage(const Sandbox& home)
+{
+    const FileItem deck = home.textDeck("Deck");
+    Fncts::RemoveFileOrFolder(home.at("Deck/Cartes/P00-1.txt"));
+    home.picture("Deck/Cartes/P00-1.png", {142, 100});
+    return deck;
+}
+
 } // namespace
 
 TEST(Placement, WindowsStayOnTheScreen)
@@ -198,9 +207,7 @@ TEST_F(Board, TheMenuBarGivesTheKeysBackToTheBoard)
 
 TEST_F(Board, AMessageOverTheBoardKeepsTheKeyboardWhenAPaletteIsClicked)
 {
-    const FileItem deck = home.textDeck("Deck");
-    Fncts::RemoveFileOrFolder(home.at("Deck/Cartes/P00-1.txt"));
-    home.picture("Deck/Cartes/P00-1.png", {142, 100});
+    const FileItem deck = deckWithAMessage(home);
     start({"Nb de Cartes=32"});
     // The window manager gives the keyboard to the palette, or to the board that it belongs to.
     const std::pair<const char*, QWidget*> activated[] = {{"the palette", &winChrono()},
