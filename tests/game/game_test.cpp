@@ -29,6 +29,15 @@ FileItem deckWithAMessage(const Sandbox& home)
     return deck;
 }
 
+/// As the window manager does, which gives the keyboard to the window that is clicked.
+void clickOn(TestLoop& loop, QWidget& window, QPoint point)
+{
+    loop.act([&] {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
+        window.activateWindow();
+    });
+}
+
 } // namespace
 
 TEST(Placement, WindowsStayOnTheScreen)
@@ -225,6 +234,33 @@ TEST_F(Board, AMessageOverTheBoardKeepsTheKeyboardWhenAPaletteIsClicked)
             settle();
         }
     }
+}
+
+TEST_F(Board, ClicksOnAWindowUnderAMessageBeepAtMostOnceInAQuickSuccession)
+{
+    const FileItem deck = deckWithAMessage(home);
+    start({"Nb de Cartes=32"});
+    load(deck);
+    ASSERT_EQ(message(), Txt_TailleImgCartes());
+    loop.runFor(1s);
+    beeps = 0; // The message's own.
+    const auto afterTicks = [&](int ticks) {
+        loop.runFor(std::chrono::ceil<platform::Duration>(platform::Ticks{ticks}));
+    };
+    clickOn(loop, winChrono(), {40, 12});
+    EXPECT_EQ(beeps, 1);
+    for (int click = 0; click < 3; ++click) {
+        afterTicks(12);
+        clickOn(loop, winChrono(), {40, 12});
+    }
+    EXPECT_EQ(beeps, 1);
+    afterTicks(13);
+    clickOn(loop, winChrono(), {40, 12});
+    EXPECT_EQ(beeps, 2);
+    afterTicks(13);
+    clickOn(loop, winMain(), {400, 300});
+    EXPECT_EQ(beeps, 2) << "The message is on this window";
+    EXPECT_EQ(message(), Txt_TailleImgCartes());
 }
 
 TEST_F(Board, TheChronometerRunsAgainWhenAFlipOutlastsThePause)
