@@ -263,6 +263,27 @@ TEST_F(Board, ClicksOnAWindowUnderAMessageBeepAtMostOnceInAQuickSuccession)
     EXPECT_EQ(message(), Txt_TailleImgCartes());
 }
 
+TEST_F(Board, APaletteResizedUnderAMessageStaysCoveredAndTakesNoClick)
+{
+    const FileItem deck = deckWithAMessage(home);
+    start({"Nb de Cartes=32", "Aff F Ctrl=True"});
+    load(deck);
+    ASSERT_EQ(message(), Txt_TailleImgCartes());
+    WinControle& palette = winControle();
+    loop.act([&] { palette.resize(palette.size() + QSize(150, 300)); });
+    QWidget& cover = control("LabBlockUI1", &palette);
+    EXPECT_EQ(cover.geometry(), palette.rect());
+
+    QTreeWidget& list = *palette.ListBoxCartes;
+    const QPoint lowest(20, list.viewport()->height() - 5);
+    ASSERT_TRUE(list.itemAt(lowest));
+    const QPoint point = list.viewport()->mapTo(&palette, lowest);
+    // Qt also keeps the press from a window under a window-modal one; the cover is what it would reach.
+    EXPECT_EQ(palette.childAt(point), &cover);
+    clickOn(loop, palette, point);
+    EXPECT_THAT(list.selectedItems(), testing::IsEmpty());
+}
+
 TEST_F(Board, TheChronometerRunsAgainWhenAFlipOutlastsThePause)
 {
     start({});
