@@ -284,6 +284,18 @@ TEST_F(Board, APaletteResizedUnderAMessageStaysCoveredAndTakesNoClick)
     EXPECT_THAT(list.selectedItems(), testing::IsEmpty());
 }
 
+TEST_F(Board, AClickOnTheLastBoardBeforeTheLoaderClearsItTurnsNothing)
+{
+    start({});
+    choose("FichierNouvellePartie");
+    ASSERT_TRUE(winMain().activite.InitDistrib) << "The last board is still dealt";
+    click(kCard);
+    EXPECT_FALSE(winMain().activite.InvEnCours);
+    EXPECT_FALSE(winMain().activite.DrapStart);
+    EXPECT_EQ(beeps, 1);
+    settle();
+}
+
 TEST_F(Board, TheChronometerRunsAgainWhenAFlipOutlastsThePause)
 {
     start({});
