@@ -95,7 +95,7 @@ void App::FichierTeleChargerJeu_Action()
     if (!dossier) {
         if (!CreerSelPlxSupp())
             return;
-        dossier = RetDossPlx(DossPlx::JeuxSup);
+        dossier = DossierPlxSupp;
     }
     if (MyDialogBox({.texte = Txt_JeuxTelecharges(), .action = Btn_SiteWeb(), .annuler = Btn_Fermer()}) !=
         Reponse::Action)

@@ -91,7 +91,7 @@ TEST_F(Selection, DownloadingMakesTheDecksFolderAndOpensItWithThePage)
     EXPECT_THAT(opened, ElementsAre(Says("/Kiln/Jeux_Cartes_Plx/"), decks.url()));
 }
 
-TEST_F(Selection, DownloadingFirstAsksForTheSupplementThenOpensItsDecksFolder)
+TEST_F(Selection, DownloadingFirstAsksForTheSupplementAndOpensIt)
 {
     start({});
     command("FichierTeleChargerJeu");
@@ -102,8 +102,7 @@ TEST_F(Selection, DownloadingFirstAsksForTheSupplementThenOpensItsDecksFolder)
     press("BoutonNon");
     answer(Btn_SiteWeb());
     const FileItem supplement = home.at("mine/PairlumeSupp");
-    EXPECT_THAT(opened, ElementsAre(supplement.url(), Says("/Kiln/Jeux_Cartes_Plx/"),
-                                    supplement.child("CardsGames").url()));
+    EXPECT_THAT(opened, ElementsAre(supplement.url(), Says("/Kiln/Jeux_Cartes_Plx/"), supplement.url()));
 }
 
 TEST_F(Selection, TheToolIsAskedForOnceOrItsPageIsOffered)
