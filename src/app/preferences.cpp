@@ -29,7 +29,7 @@ void Disposer(const Disposition& disposition)
     winScores().Retrouver(disposition.scores, PlaceDesScores(ecran, winScores().maximumSize()));
     winScores().Cochee = disposition.scoresAffiches;
 
-    winChrono().Retrouver(disposition.chrono);
+    winChrono().Retrouver(disposition.chrono, disposition.plateau.topLeft());
 }
 
 Disposition DispositionActuelle()

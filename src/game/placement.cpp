@@ -53,11 +53,14 @@ QPoint Ancrage::ParDefaut(QSize chrono, const QRect& plateau, const QRect& ecran
     return Suivre(chrono, plateau, ecran);
 }
 
-QPoint Ancrage::Reprendre(const QRect& chrono, const QRect& plateau, const QRect& ecran)
+QPoint Ancrage::Reprendre(const QRect& chrono, const QRect& plateau, QPoint plateauMemorise,
+                          const QRect& ecran)
 {
-    // The board may have been moved back onto the screen since the chronometer was put beside it.
     const QPoint coin = Fixer(chrono, plateau, ecran);
-    return plateau.intersects({coin, chrono.size()}) ? ParDefaut(chrono.size(), plateau, ecran) : coin;
+    // A board brought back onto the screen may now lie under a chronometer that was beside it. Over a board
+    // that stayed where it was, it is where the player put it.
+    const bool recouvert = plateau.topLeft() != plateauMemorise && plateau.intersects({coin, chrono.size()});
+    return recouvert ? ParDefaut(chrono.size(), plateau, ecran) : coin;
 }
 
 QPoint Ancrage::Fixer(const QRect& chrono, const QRect& plateau, const QRect& ecran)

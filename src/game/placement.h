@@ -19,8 +19,8 @@ class Ancrage {
 public:
     /// Under the main window's right end.
     QPoint ParDefaut(QSize chrono, const QRect& plateau, const QRect& ecran);
-    /// Where it was stored, unless the board now lies under it.
-    QPoint Reprendre(const QRect& chrono, const QRect& plateau, const QRect& ecran);
+    /// Where it was stored, unless the board has been moved from `plateauMemorise` to under it.
+    QPoint Reprendre(const QRect& chrono, const QRect& plateau, QPoint plateauMemorise, const QRect& ecran);
     /// Where the player put it.
     QPoint Fixer(const QRect& chrono, const QRect& plateau, const QRect& ecran);
     /// After the main window has moved.

@@ -81,10 +81,10 @@ void WinChrono::AfficherTemps(Secondes temps)
         StaticTextChrono->Ecrire(texte);
 }
 
-void WinChrono::Retrouver(std::optional<QPoint> coin)
+void WinChrono::Retrouver(std::optional<QPoint> coin, QPoint plateauMemorise)
 {
     const QRect plateau = winMain().geometry();
-    RePosFenetr(coin ? ancrage_.Reprendre({*coin, kTaille}, plateau, mainScreen())
+    RePosFenetr(coin ? ancrage_.Reprendre({*coin, kTaille}, plateau, plateauMemorise, mainScreen())
                      : ancrage_.ParDefaut(kTaille, plateau, mainScreen()));
 }
 

@@ -13,8 +13,9 @@ class WinChrono : public Palette {
 public:
     WinChrono();
 
-    /// Goes back to a stored place that leaves the board clear, or else to its usual place.
-    void Retrouver(std::optional<QPoint> coin);
+    /// Goes back to a stored place, or else to its usual place: without one, or when the board has been moved
+    /// from `plateauMemorise` to under it.
+    void Retrouver(std::optional<QPoint> coin, QPoint plateauMemorise);
     /// The main window has moved.
     void Suivre();
 

@@ -66,22 +66,32 @@ TEST(Placement, TheChronometerKeepsItsDistanceUntilTheScreenStopsIt)
     EXPECT_EQ(anchor.Fixer({{-20, 67}, chrono}, board, kScreen), QPoint(0, 60));
 }
 
-TEST(Placement, AStoredChronometerNeverCoversTheBoard)
+TEST(Placement, AStoredChronometerMakesWayOnlyForABoardMovedUnderIt)
 {
     const QSize chrono(174, 28);
-    // Where the board has been moved back after its top was too high.
-    const QRect board(304, 150, 832, 600);
+    // Too high, so the board goes to (304, 150), with the chronometer's usual place under its right end.
+    const QPoint tooHigh(304, 40);
     const QPoint beside(962, 778);
-    for (const auto& [stored, placed] : {std::pair{QPoint(758, 678), beside},
-                                         {QPoint(1135, 722), beside},
-                                         {QPoint(200, 400), beside},
-                                         {QPoint(1136, 722), QPoint(1136, 722)},
-                                         {QPoint(758, 750), QPoint(758, 750)},
-                                         {QPoint(2000, 100), QPoint(1266, 100)}}) {
+    struct Row {
+        QPoint storedBoard;
+        QPoint stored;
+        QPoint placed;
+    };
+    for (const auto& [storedBoard, stored, placed] : {Row{tooHigh, {758, 678}, beside},
+                                                      {tooHigh, {1135, 722}, beside},
+                                                      {tooHigh, {200, 400}, beside},
+                                                      {tooHigh, {1136, 722}, {1136, 722}},
+                                                      {tooHigh, {758, 750}, {758, 750}},
+                                                      {tooHigh, {2000, 100}, {1266, 100}},
+                                                      {{304, 150}, {200, 400}, {200, 400}},
+                                                      {{304, 150}, {758, 678}, {758, 678}},
+                                                      {{608, 68}, {2000, 300}, {1266, 300}},
+                                                      {{608, 68}, {100, 2000}, {100, 872}}}) {
+        const QRect board(PlaceDuPlateau({storedBoard, QSize(832, 600)}, kScreen), QSize(832, 600));
         Ancrage anchor;
-        EXPECT_EQ(anchor.Reprendre({stored, chrono}, board, kScreen), placed)
-            << stored.x() << "," << stored.y();
-        EXPECT_EQ(anchor.Suivre(chrono, board.translated(-10, 20), kScreen), placed + QPoint(-10, 20));
+        EXPECT_EQ(anchor.Reprendre({stored, chrono}, board, storedBoard, kScreen), placed)
+            << storedBoard.x() << "," << storedBoard.y() << " " << stored.x() << "," << stored.y();
+        EXPECT_EQ(anchor.Suivre(chrono, board.translated(-10, -20), kScreen), placed - QPoint(10, 20));
     }
 }
 

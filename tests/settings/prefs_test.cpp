@@ -145,6 +145,20 @@ TEST_F(Prefs, AFirstLaunchPresentsItselfDealsAndKeepsItsSettings)
     EXPECT_EQ(chrono.right(), winMain().geometry().right());
 }
 
+TEST_F(Prefs, AChronometerLeftOnTheBoardStaysThereUnlessTheBoardIsMovedBack)
+{
+    // The second board would pass the screen's right edge.
+    for (const auto& [board, movedBack] : {std::pair{"0,68,832,619", false}, {"700,68,832,619", true}}) {
+        start({QString("Coord F Jeu=") + board, "Coord F Chrono=400,300"});
+        const QRect placed = winMain().geometry();
+        const QPoint usual(placed.right() + 1 - winChrono().width(), placed.bottom() + 1 + 28);
+        quit();
+        EXPECT_EQ(storedPref("Coord F Chrono"),
+                  movedBack ? QString("%1,%2").arg(usual.x()).arg(usual.y()) : "400,300")
+            << board;
+    }
+}
+
 TEST_F(Prefs, AHandEditedFileIsTakenForWhatItIsWorth)
 {
     prefsFile().write(
