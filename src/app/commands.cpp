@@ -5,7 +5,6 @@
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
-#include "platform/opener.h"
 #include "prefs_window/win_prefs.h"
 #include "scores/win_scores.h"
 #include "settings/app.h"
@@ -50,7 +49,7 @@ Reponse Proposer(const FileItem& document, const QString& texte, const QString& 
                                          .annuler = Btn_Fermer(),
                                          .autre = autre});
     if (reponse == Reponse::Action)
-        platform::opener().openItem(document);
+        Ouvrir(document);
     return reponse;
 }
 
@@ -69,7 +68,7 @@ Reponse ProposerAPropos()
 void OuvrirDossierDesDonnees()
 {
     if (PasNil_Existe_Alias(DossierPref))
-        platform::opener().openItem(DossierPref);
+        Ouvrir(DossierPref);
     else
         BeepNbT();
 }

@@ -1,6 +1,5 @@
 #include "app/update_check.h"
 
-#include "platform/opener.h"
 #include "settings/app.h"
 #include "support/alerts.h"
 #include "support/dialogs.h"
@@ -97,7 +96,7 @@ void VerifMaJ::AnnoncerNouvelle(const Parution& parution) const
                                          .annuler = Btn_Fermer(),
                                          .autre = Btn_Historic()});
     if (reponse == Reponse::Action)
-        platform::opener().open(QUrl(parution.page));
+        Ouvrir(QUrl(parution.page));
     else if (reponse == Reponse::Autre)
         OuvrirHistorique();
 }
@@ -113,5 +112,5 @@ void VerifMaJ::AnnoncerAJour(const Parution& parution) const
 
 void VerifMaJ::OuvrirHistorique() const
 {
-    platform::opener().open(QUrl(PageDeLHistorique(adresse.toString())));
+    Ouvrir(QUrl(PageDeLHistorique(adresse.toString())));
 }

@@ -3,7 +3,6 @@
 #include "build_config.h"
 #include "build_stamp.h"
 #include "platform/appearance.h"
-#include "platform/opener.h"
 #include "settings/app.h"
 #include "support/media.h"
 #include "support/system.h"
@@ -60,7 +59,7 @@ private:
 void Lier(QWidget* controle, const QUrl& adresse)
 {
     controle->setCursor(Qt::PointingHandCursor);
-    new SurClic(controle, [adresse] { platform::opener().open(adresse); });
+    new SurClic(controle, [adresse] { Ouvrir(adresse); });
 }
 
 /// Underlined, in a blue that can be read on the window.

@@ -1,9 +1,9 @@
 #include "companions/note_view.h"
 
 #include "platform/failure.h"
-#include "platform/opener.h"
 #include "platform/picture.h"
 #include "support/controls.h"
+#include "support/system.h"
 #include "support/text.h"
 
 #include <QRegularExpression>
@@ -91,7 +91,7 @@ QByteArray VueDeNote::Contenu(const QUrl& adresse) const
 void VueDeNote::Suivre(const QUrl& lien)
 {
     if (Fncts::Contient({"http", "https", "mailto"}, lien.scheme()))
-        platform::opener().open(lien);
+        Fncts::Ouvrir(lien);
     else if (lien.path().isEmpty())
         scrollToAnchor(lien.fragment());
 }

@@ -101,7 +101,7 @@ void App::FichierTeleChargerJeu_Action()
         Reponse::Action)
         return;
     OuvrirPage(kPageDesJeux);
-    platform::opener().openItem(dossier);
+    Ouvrir(dossier);
 }
 
 void App::FichierLancePlxCrt_Action()

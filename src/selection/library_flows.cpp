@@ -1,6 +1,5 @@
 #include "decks/supplement.h"
 #include "game/win_main.h"
-#include "platform/opener.h"
 #include "scores/win_enregistr.h"
 #include "selection/win_charg_jeu_carte.h"
 #include "selection/win_group.h"
@@ -9,6 +8,7 @@
 #include "support/colon_paths.h"
 #include "support/dialogs.h"
 #include "support/files.h"
+#include "support/system.h"
 #include "support/text.h"
 
 using namespace Fncts;
@@ -99,7 +99,7 @@ bool App::CreerSelPlxSupp()
     const FileItem dossier = DemanderSupplement(DossierPlxSupp);
     if (!dossier)
         return false;
-    platform::opener().openItem(dossier);
+    Ouvrir(dossier);
     const bool autre = !std::exchange(DossierPlxSupp, dossier).isSameAs(dossier);
     const FileItem sons = CreerVrifPlxSupp(dossier.child(kDossierDesSons));
     const FileItem jeux = CreerVrifPlxSupp(dossier.child(kDossierDesJeux));

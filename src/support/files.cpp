@@ -1,9 +1,9 @@
 #include "support/files.h"
 
 #include "platform/failure.h"
-#include "platform/opener.h"
 #include "platform/places.h"
 #include "support/alerts.h"
+#include "support/system.h"
 #include "support/text.h"
 
 namespace Fncts {
@@ -87,9 +87,9 @@ void RevealEltFinder(const FileItem& element)
     if (!PasNil_Existe_Alias(element))
         BeepNbT();
     else if (element.parent())
-        platform::opener().reveal(element);
+        Montrer(element);
     else
-        platform::opener().openItem(element);
+        Ouvrir(element);
 }
 
 FileItem RetDossCetApp()

@@ -61,6 +61,38 @@ TEST_F(Menus, HelpOpensItsDocumentOrOffersTheAboutWindow)
     EXPECT_EQ(dialog(), "WinInfos");
 }
 
+TEST_F(Menus, WhatNothingCanOpenIsNamedOnceTheProgramIsFree)
+{
+    start({});
+    cannotOpen = true;
+    const auto named = [this](const QString& what) {
+        EXPECT_TRUE(loop.runUntil([this] { return !message().isEmpty(); }, 5s));
+        EXPECT_THAT(message(), Says(what));
+        EXPECT_EQ(std::exchange(beeps, 0), 1);
+        answer(Btn_Ok());
+    };
+    command("AideAide");
+    answer(Btn_FAQ());
+    named("/Kiln/PgAide/Pairlume_FAQ.html");
+
+    // Over the window whose link it was.
+    command("AppleAPropos");
+    loop.act([this] { QTest::mouseClick(&control("Web2"), Qt::LeftButton); });
+    named("https://");
+    EXPECT_EQ(dialog(), "WinInfos");
+    press("BoutonOk");
+
+    // Not in the middle of a deal.
+    held = {Key::Shift, Key::Option};
+    choose("ApplePrefs");
+    held = {};
+    choose("FichierNouvellePartie");
+    ASSERT_TRUE(winMain().activite.PlatEnCours);
+    EXPECT_TRUE(loop.runUntil([this] { return !message().isEmpty(); }, 5min));
+    EXPECT_FALSE(winMain().activite.PlatEnCours);
+    named(dataFolder().path());
+}
+
 TEST_F(Menus, TheAboutWindowCopiesItsBuildLineAndWritesToTheAuthors)
 {
     start();

@@ -75,6 +75,24 @@ void Desktop::beep()
     ++beeps;
 }
 
+void Desktop::open(const QUrl& url, OrElse orElse)
+{
+    opened.append(url.toString());
+    refuseLater(std::move(orElse));
+}
+
+void Desktop::reveal(const FileItem& item, OrElse orElse)
+{
+    opened.append("reveal " + item.path());
+    refuseLater(std::move(orElse));
+}
+
+void Desktop::refuseLater(OrElse orElse)
+{
+    if (cannotOpen)
+        loop.schedule(1ms, [orElse = std::move(orElse)] { platform::guarded(orElse); });
+}
+
 bool Desktop::launch(const FileItem& program)
 {
     opened.append("launch " + program.path());

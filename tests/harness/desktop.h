@@ -48,14 +48,17 @@ protected:
     platform::Duration soundLength = 300ms;
     /// URLs, and paths behind "reveal " or "launch ".
     QStringList opened;
+    /// Nothing on the desktop can open what it is handed, and says so as the real one does: a little later.
+    bool cannotOpen = false;
 
 private:
     bool isDown(Key key) const override;
     std::shared_ptr<platform::Playback> start(const QString& path, platform::Repeat repeat,
                                               int volume) override;
     void beep() override;
-    void open(const QUrl& url) override { opened.append(url.toString()); }
-    void reveal(const FileItem& item) override { opened.append("reveal " + item.path()); }
+    void open(const QUrl& url, OrElse orElse) override;
+    void reveal(const FileItem& item, OrElse orElse) override;
+    void refuseLater(OrElse orElse);
     bool launch(const FileItem& program) override;
 
     std::map<QString, std::shared_ptr<platform::Playback>> playbacks_;

@@ -279,3 +279,41 @@ TEST(Opener, StartsAProgramWithoutAShell)
     EXPECT_TRUE(QTest::qWaitFor([&] { return box.at("started").exists(); }));
     EXPECT_FALSE(box.at("injected").exists());
 }
+
+TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
+{
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    const struct {
+        const char* name;
+        QByteArray xdgOpen;
+        bool fails;
+    } cases[] = {
+        {"no opener at all", {}, true},
+        {"no program for the type", "#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\nexit 3\n", true},
+        {"an opener that dies", "#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\nkill -9 $$\n", true},
+        {"a viewer that took it", "#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\n", false},
+    };
+    for (const auto& [name, xdgOpen, fails] : cases) {
+        const Sandbox box;
+        if (!xdgOpen.isEmpty()) {
+            const FileItem script = box.file("bin/xdg-open", xdgOpen);
+            QFile::setPermissions(script.path(), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", box.at("bin").path().toUtf8());
+        const FileItem guide = box.file("a guide !.pdf");
+        bool told = false;
+        platform::opener().openItem(guide, [&] { told = true; });
+        const FileItem given = box.at("bin/given");
+        if (fails) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return told; })) << name;
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return given.exists(); })) << name;
+            QTest::qWait(200);
+            EXPECT_FALSE(told) << name;
+        }
+        if (!xdgOpen.isEmpty()) {
+            EXPECT_EQ(contentOf(given), guide.path().toUtf8() + '\n') << name;
+        }
+    }
+}
