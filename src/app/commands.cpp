@@ -41,7 +41,8 @@ FileItem DocumentDAide(const QString& nom)
     return {};
 }
 
-/// Offers to open `document`, and gives the answer.
+/// Offers to open `document`, and gives the answer. Where nothing on the system can show it, the program
+/// does.
 Reponse Proposer(const FileItem& document, const QString& texte, const QString& autre = {})
 {
     const Reponse reponse = MyDialogBox({.texte = Remplir(texte, QStringList{kProduit} + Construction()),
@@ -49,7 +50,7 @@ Reponse Proposer(const FileItem& document, const QString& texte, const QString& 
                                          .annuler = Btn_Fermer(),
                                          .autre = autre});
     if (reponse == Reponse::Action)
-        Ouvrir(document);
+        Ouvrir(document, [document] { WinCopyRgPaire(Guide{document}).ShowModal(); });
     return reponse;
 }
 

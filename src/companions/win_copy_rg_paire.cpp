@@ -53,6 +53,13 @@ WinCopyRgPaire::WinCopyRgPaire(const FileItem& note, const Donne& donne)
     ChBoxNePluAff->setVisible(app().AffWinPaire == AffichageNotes::Normal);
 }
 
+WinCopyRgPaire::WinCopyRgPaire(const Guide& guide)
+    : WinCopyRgPaire(Fncts::NomAffiche(guide.document).section(u'.', 0, -2), guide.document,
+                     guide.document.parent(), 0)
+{
+    ChBoxNePluAff->hide();
+}
+
 WinCopyRgPaire::WinCopyRgPaire(const QString& titre, const FileItem& fichier, const FileItem& jeu,
                                int tailleDuTexte)
     : Dialogue("WinCopyRgPaire", titre, kTailleHabituelle),

@@ -61,6 +61,25 @@ TEST_F(Menus, HelpOpensItsDocumentOrOffersTheAboutWindow)
     EXPECT_EQ(dialog(), "WinInfos");
 }
 
+TEST_F(Menus, AGuideThatNothingElseCanOpenShowsInTheGame)
+{
+    start({});
+    cannotOpen = true;
+    for (const auto& [command, guide] :
+         {std::pair{"AideAide", NameFichReadMe()}, {"AidePerso", NameFichPersoPlx()}}) {
+        this->command(command);
+        answer(Btn_OuvrirAide());
+        ASSERT_TRUE(loop.runUntil([this] { return loop.modal(); }, 5s)) << command;
+        EXPECT_THAT(opened.takeLast(), Says(guide));
+        EXPECT_EQ(dialog(), "WinCopyRgPaire");
+        EXPECT_EQ(loop.modal()->windowTitle(), guide.section(u'.', 0, -2));
+        EXPECT_TRUE(control("CopyRgPaireHTMLView").inherits("QPdfView"));
+        EXPECT_FALSE(control("ChBoxNePluAff").isVisible());
+        press("BoutonFermer");
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
 TEST_F(Menus, WhatNothingCanOpenIsNamedOnceTheProgramIsFree)
 {
     start({});
