@@ -1,8 +1,12 @@
 #include "platform/style.h"
 
+#include "platform/dots.h"
 #include "platform/picture.h"
 
+#include <QEvent>
 #include <QHash>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScopedValueRollback>
@@ -127,6 +131,14 @@ int placedFlags(int flags)
     return (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip;
 }
 
+/// As the painter would, with the two dots of ä, ë and their like apart.
+void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    if (!hasTwoDots(text))
+        return painter.drawText(rect, flags, text);
+    drawWithDotsApart(painter, [&](QPainter& apart) { apart.drawText(rect, flags, text); });
+}
+
 // Fusion draws a control's edge in its window colour darkened by 140 %, or when it has the focus in its
 // highlight colour darkened by 125 %. Against the window the first stands out by 2:1 at best, and hardly at
 // all when the window is dark. Fusion is given colours that darken into edges that stand out.
@@ -249,14 +261,19 @@ void Style::drawItemText(QPainter* painter, const QRect& rect, int flags, const 
     const QPen pen = painter->pen();
     if (role != QPalette::NoRole)
         painter->setPen(QPen(palette.brush(role), pen.widthF()));
-    painter->drawText(placeText(*painter, rect, flags, text, visibleArea(*painter)), placedFlags(flags),
-                      text);
+    drawText(*painter, placeText(*painter, rect, flags, text, visibleArea(*painter)), placedFlags(flags),
+             text);
     painter->setPen(pen);
 }
 
 void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                         const QWidget* widget) const
 {
+    // Menus and the lists of pop-up menus draw their text themselves.
+    if (const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        menuItem && element == CE_MenuItem && hasTwoDots(menuItem->text))
+        return drawWithDotsApart(
+            *painter, [&](QPainter& apart) { QProxyStyle::drawControl(element, option, &apart, widget); });
     const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
     if (element != CE_ItemViewItem || !item || item->text.contains(u'\n') ||
         item->features.testFlag(QStyleOptionViewItem::WrapText))
@@ -318,6 +335,38 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
         draw(option);
 }
 
+void Style::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QLineEdit*>(widget))
+        widget->installEventFilter(this);
+}
+
+void Style::unpolish(QWidget* widget)
+{
+    if (qobject_cast<QLineEdit*>(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool Style::eventFilter(QObject* object, QEvent* event)
+{
+    // A field draws its text itself: it is drawn again, on a painter that keeps the dots apart.
+    auto* field = qobject_cast<QLineEdit*>(object);
+    if (event->type() != QEvent::Paint || !field || redrawing_ || !hasTwoDots(field->displayText()))
+        return QProxyStyle::eventFilter(object, event);
+    const QScopedValueRollback redrawing(redrawing_, true);
+    const QRegion region = static_cast<QPaintEvent*>(event)->region();
+    QPainter painter(field);
+    drawWithDotsApart(painter, [&](QPainter& apart) {
+        // The field is drawn once, within this paint event, which it need not be warned of.
+        field->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        field->render(&apart, region.boundingRect().topLeft(), region, {});
+        field->setAttribute(Qt::WA_WState_InPaintEvent, true);
+    });
+    return true;
+}
+
 /// As Qt draws the text of a row, within the row.
 void Style::drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const
 {
@@ -336,7 +385,7 @@ void Style::drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter
     painter.setPen(item.palette.color(group, role));
     const QString text = painter.fontMetrics().elidedText(item.text, item.textElideMode, rect.width());
     const int flags = static_cast<int>(item.displayAlignment);
-    painter.drawText(placeText(painter, rect, flags, text, item.rect), placedFlags(flags), text);
+    drawText(painter, placeText(painter, rect, flags, text, item.rect), placedFlags(flags), text);
     painter.restore();
 }
 

@@ -7,8 +7,8 @@ class QStyleOptionViewItem;
 namespace platform {
 
 /// Fusion, the one style that the fixed layouts are known to fit, with flat message icons, menus that
-/// scroll, text that keeps its accents and descenders within the tight heights of those layouts, and
-/// controls whose edges stand out from the window in either appearance.
+/// scroll, text that keeps its accents and descenders within the tight heights of those layouts and the two
+/// dots of its ä and ë apart, and controls whose edges stand out from the window in either appearance.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -24,9 +24,19 @@ public:
                        const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const;
+
+    /// While a field draws itself again.
+    bool redrawing_ = false;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "companions/win_controle.h"
 #include "harness/program.h"
+#include "platform/appearance.h"
+#include "platform/dots.h"
 #include "platform/file_lock.h"
 #include "platform/style.h"
 #include "scores/ranking.h"
@@ -54,7 +56,7 @@ int inkHeight(const QImage& image)
 }
 
 /// How many rows of pixels `text` takes from its accents to its descenders, unclipped, on a screen of
-/// `scale` pixels to the point.
+/// `scale` pixels to the point, with its dots drawn as the style draws them.
 int inkHeight(const QString& text, const QFont& font, qreal scale)
 {
     const int line = QFontMetrics(font).height();
@@ -63,18 +65,71 @@ int inkHeight(const QString& text, const QFont& font, qreal scale)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.drawText(QRect(0, line, 500, 8 * line), Qt::AlignLeft | Qt::AlignTop, text);
+    platform::drawWithDotsApart(painter, [&](QPainter& apart) {
+        apart.drawText(QRect(0, line, 500, 8 * line), Qt::AlignLeft | Qt::AlignTop, text);
+    });
     painter.end();
     return inkHeight(image);
+}
+
+/// What `widget` shows within `area`, on a screen of `scale` pixels to the point.
+QImage picture(QWidget& widget, const QRect& area, qreal scale)
+{
+    QImage image(area.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    widget.render(&image, {}, area);
+    return image;
 }
 
 /// How many rows of pixels `widget` shows ink in, within `area`.
 int inkHeight(QWidget& widget, const QRect& area, qreal scale)
 {
-    QImage image(area.size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    widget.render(&image, {}, area);
-    return inkHeight(image);
+    return inkHeight(picture(widget, area, scale));
+}
+
+/// How many dots stand apart in `dotted`, a picture of letters with two dots, above the ink of `plain`, the
+/// same letters without them: runs of columns that are darker there than a quarter of the darkest dot.
+int dotsApart(const QImage& dotted, const QImage& plain)
+{
+    std::map<int, int> occurrences;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ++occurrences[qGray(plain.pixel(x, y))];
+    const int ground = std::ranges::max_element(occurrences, {}, &std::pair<const int, int>::second)->first;
+    const auto strength = [ground](const QImage& image, int x, int y) {
+        return std::abs(qGray(image.pixel(x, y)) - ground);
+    };
+    int starkest = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            starkest = std::max(starkest, strength(plain, x, y));
+    // Where the letters begin, under the dots and beside them.
+    std::vector<int> tops(plain.width(), plain.height());
+    const int beside = plain.height() / 4;
+    for (int y = plain.height() - 1; y >= 0; --y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (4 * strength(plain, x, y) > starkest)
+                for (int near = std::max(0, x - beside); near <= std::min(plain.width() - 1, x + beside);
+                     ++near)
+                    tops[near] = y;
+    std::vector<int> columns(dotted.width());
+    for (int x = 0; x < dotted.width(); ++x)
+        for (int y = 0; y < tops[x]; ++y)
+            columns[x] = std::max(columns[x], strength(dotted, x, y) - strength(plain, x, y));
+    const int darkest = std::ranges::max(columns);
+    int dots = 0;
+    for (int x = 0; x < dotted.width(); ++x)
+        dots += 4 * columns[x] > darkest && (x == 0 || 4 * columns[x - 1] <= darkest);
+    return dots;
+}
+
+QPalette darkPalette()
+{
+    QPalette palette(QColor(0x464646), QColor(0x323232));
+    palette.setColor(QPalette::Base, 0x1e1e1e);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, 0xececec);
+    return palette;
 }
 
 class Ranking : public Program {
@@ -328,6 +383,54 @@ TEST_F(Ranking, NamesAndCaptionsKeepTheirAccentsAndDescendersInTightRows)
                       inkHeight(text, widget->font(), scale))
                 << widget->objectName().toStdString();
     }
+}
+
+TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInListsLabelsAndFields)
+{
+    QApplication::setStyle(new platform::Style);
+    // Apart, so that a letter's dots cannot meet its neighbour's.
+    const QString dotted = "ä ö ü Ä Ö Ü ë";
+    const QString plain = "a o u A O U e";
+    const int dots = 14;
+    Scores scores;
+    scores.at(0) = Score::De(dotted, 1s);
+    scores.at(1) = Score::De(plain, 2s);
+    tableFile().write(EcrireScores(scores).toUtf8());
+
+    const QPalette light = QApplication::palette();
+    for (const QPalette& palette : {light, darkPalette()}) {
+        QApplication::setPalette(palette);
+        start({"Aff F Scores=True"});
+        findAllPairs();
+        SCOPED_TRACE(platform::isDarkAppearance() ? "dark" : "light");
+        Liste& list = *winScores().ListBoxScores;
+        auto& label = control<Etiquette>("StaticText2", &winScores());
+        auto& field = control<QLineEdit>("Txt_F_Nom");
+        field.clearFocus();
+        using Shot = std::function<QImage(const QString&, qreal)>;
+        const std::pair<std::string, Shot> shots[] = {
+            {"list",
+             [&](const QString& text, qreal scale) {
+                 const QRect row = list.visualItemRect(list.topLevelItem(text == dotted ? 0 : 1));
+                 const QRect name(list.columnViewportPosition(1), row.y(), list.columnWidth(1), row.height());
+                 return picture(*list.viewport(), name, scale);
+             }},
+            {"label",
+             [&](const QString& text, qreal scale) {
+                 label.Ecrire(text);
+                 return picture(label, label.rect(), scale);
+             }},
+            {"field", [&](const QString& text, qreal scale) {
+                 field.setText(text);
+                 return picture(field, field.rect().adjusted(2, 2, -2, -2), scale);
+             }}};
+        for (const qreal scale : {1.0, 2.0})
+            for (const auto& [name, shot] : shots)
+                EXPECT_EQ(dotsApart(shot(dotted, scale), shot(plain, scale)), dots)
+                    << name << " at a scale of " << scale;
+        enterName("Ann", "BoutonNon");
+    }
+    QApplication::setPalette(light);
 }
 
 TEST_F(Ranking, WithoutANameNothingIsKept)
