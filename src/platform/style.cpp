@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
 
@@ -129,6 +130,26 @@ QRectF placeText(const QPainter& painter, const QRect& rect, int flags, const QS
 int placedFlags(int flags)
 {
     return (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip;
+}
+
+/// Where a field that draws its text itself, rather than through the style, draws it.
+QWidget* ownTextSurface(QWidget& widget)
+{
+    if (qobject_cast<QLineEdit*>(&widget))
+        return &widget;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget))
+        return edit->viewport();
+    return nullptr;
+}
+
+/// The text that `surface` draws, when it is a field's.
+QString ownText(QWidget& surface)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(&surface))
+        return field->displayText();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(surface.parent()); edit && edit->viewport() == &surface)
+        return edit->toPlainText();
+    return {};
 }
 
 /// As the painter would, with the two dots of ä, ë and their like apart.
@@ -338,31 +359,31 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
 void Style::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
-    if (qobject_cast<QLineEdit*>(widget))
-        widget->installEventFilter(this);
+    if (QWidget* surface = ownTextSurface(*widget))
+        surface->installEventFilter(this);
 }
 
 void Style::unpolish(QWidget* widget)
 {
-    if (qobject_cast<QLineEdit*>(widget))
-        widget->removeEventFilter(this);
+    if (QWidget* surface = ownTextSurface(*widget))
+        surface->removeEventFilter(this);
     QProxyStyle::unpolish(widget);
 }
 
 bool Style::eventFilter(QObject* object, QEvent* event)
 {
-    // A field draws its text itself: it is drawn again, on a painter that keeps the dots apart.
-    auto* field = qobject_cast<QLineEdit*>(object);
-    if (event->type() != QEvent::Paint || !field || redrawing_ || !hasTwoDots(field->displayText()))
+    // Fields draw their text themselves: such a field is drawn again, on a painter that keeps the dots apart.
+    auto* surface = qobject_cast<QWidget*>(object);
+    if (event->type() != QEvent::Paint || !surface || redrawing_ || !hasTwoDots(ownText(*surface)))
         return QProxyStyle::eventFilter(object, event);
     const QScopedValueRollback redrawing(redrawing_, true);
     const QRegion region = static_cast<QPaintEvent*>(event)->region();
-    QPainter painter(field);
+    QPainter painter(surface);
     drawWithDotsApart(painter, [&](QPainter& apart) {
-        // The field is drawn once, within this paint event, which it need not be warned of.
-        field->setAttribute(Qt::WA_WState_InPaintEvent, false);
-        field->render(&apart, region.boundingRect().topLeft(), region, {});
-        field->setAttribute(Qt::WA_WState_InPaintEvent, true);
+        // It is drawn once, within this paint event, which it need not be warned of.
+        surface->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        surface->render(&apart, region.boundingRect().topLeft(), region, {});
+        surface->setAttribute(Qt::WA_WState_InPaintEvent, true);
     });
     return true;
 }

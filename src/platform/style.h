@@ -35,7 +35,7 @@ protected:
 private:
     void drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const;
 
-    /// While a field draws itself again.
+    /// While a field is drawn again.
     bool redrawing_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "harness/desktop.h"
+#include "harness/pixels.h"
 #include "platform/appearance.h"
+#include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/picture.h"
@@ -13,6 +15,8 @@
 #include <QDBusVariant>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -267,6 +271,38 @@ TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
                 << control->metaObject()->className();
         }
     }
+}
+
+TEST(Style, KeepsTheTwoDotsApartInMenusAndInTextsThatDrawThemselves)
+{
+    QApplication::setStyle(new platform::Style);
+    // Apart, so that a letter's dots cannot meet its neighbour's.
+    const QString dotted = "ä ö ü Ä Ö Ü ë";
+    const QString plain = "a o u A O U e";
+    QPlainTextEdit text;
+    text.setFont(platform::systemFont(11));
+    text.resize(300, 60);
+    text.show();
+    using Shot = std::function<QImage(const QString&, qreal)>;
+    const std::pair<std::string, Shot> shots[] = {
+        // A pop-up menu's list draws its rows as a menu does.
+        {"menu",
+         [](const QString& caption, qreal scale) {
+             QMenu menu;
+             QAction* action = menu.addAction(caption);
+             menu.adjustSize();
+             // Within the menu's frame.
+             return picture(menu, menu.actionGeometry(action).adjusted(0, 2, 0, -2), scale);
+         }},
+        {"text", [&](const QString& content, qreal scale) {
+             text.setPlainText(content);
+             return picture(*text.viewport(), text.viewport()->rect(), scale);
+         }}};
+    for (const qreal scale : {1.0, 2.0})
+        for (const auto& [name, shot] : shots) {
+            const QImage withDots = shot(dotted, scale);
+            EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), 14) << name << " at a scale of " << scale;
+        }
 }
 
 TEST(Opener, StartsAProgramWithoutAShell)

@@ -1,4 +1,5 @@
 #include "companions/win_controle.h"
+#include "harness/pixels.h"
 #include "harness/program.h"
 #include "platform/appearance.h"
 #include "platform/dots.h"
@@ -72,55 +73,10 @@ int inkHeight(const QString& text, const QFont& font, qreal scale)
     return inkHeight(image);
 }
 
-/// What `widget` shows within `area`, on a screen of `scale` pixels to the point.
-QImage picture(QWidget& widget, const QRect& area, qreal scale)
-{
-    QImage image(area.size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    widget.render(&image, {}, area);
-    return image;
-}
-
 /// How many rows of pixels `widget` shows ink in, within `area`.
 int inkHeight(QWidget& widget, const QRect& area, qreal scale)
 {
     return inkHeight(picture(widget, area, scale));
-}
-
-/// How many dots stand apart in `dotted`, a picture of letters with two dots, above the ink of `plain`, the
-/// same letters without them: runs of columns that are darker there than a quarter of the darkest dot.
-int dotsApart(const QImage& dotted, const QImage& plain)
-{
-    std::map<int, int> occurrences;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            ++occurrences[qGray(plain.pixel(x, y))];
-    const int ground = std::ranges::max_element(occurrences, {}, &std::pair<const int, int>::second)->first;
-    const auto strength = [ground](const QImage& image, int x, int y) {
-        return std::abs(qGray(image.pixel(x, y)) - ground);
-    };
-    int starkest = 0;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            starkest = std::max(starkest, strength(plain, x, y));
-    // Where the letters begin, under the dots and beside them.
-    std::vector<int> tops(plain.width(), plain.height());
-    const int beside = plain.height() / 4;
-    for (int y = plain.height() - 1; y >= 0; --y)
-        for (int x = 0; x < plain.width(); ++x)
-            if (4 * strength(plain, x, y) > starkest)
-                for (int near = std::max(0, x - beside); near <= std::min(plain.width() - 1, x + beside);
-                     ++near)
-                    tops[near] = y;
-    std::vector<int> columns(dotted.width());
-    for (int x = 0; x < dotted.width(); ++x)
-        for (int y = 0; y < tops[x]; ++y)
-            columns[x] = std::max(columns[x], strength(dotted, x, y) - strength(plain, x, y));
-    const int darkest = std::ranges::max(columns);
-    int dots = 0;
-    for (int x = 0; x < dotted.width(); ++x)
-        dots += 4 * columns[x] > darkest && (x == 0 || 4 * columns[x - 1] <= darkest);
-    return dots;
 }
 
 QPalette darkPalette()
@@ -425,9 +381,11 @@ TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInListsLabelsAndFields)
                  return picture(field, field.rect().adjusted(2, 2, -2, -2), scale);
              }}};
         for (const qreal scale : {1.0, 2.0})
-            for (const auto& [name, shot] : shots)
-                EXPECT_EQ(dotsApart(shot(dotted, scale), shot(plain, scale)), dots)
+            for (const auto& [name, shot] : shots) {
+                const QImage withDots = shot(dotted, scale);
+                EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), dots)
                     << name << " at a scale of " << scale;
+            }
         enterName("Ann", "BoutonNon");
     }
     QApplication::setPalette(light);

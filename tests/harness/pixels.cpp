@@ -1,0 +1,48 @@
+#include "harness/pixels.h"
+
+#include <QWidget>
+
+#include <map>
+
+QImage picture(QWidget& widget, const QRect& area, qreal scale)
+{
+    QImage image(area.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    widget.render(&image, {}, area);
+    return image;
+}
+
+int dotsApart(const QImage& dotted, const QImage& plain)
+{
+    std::map<int, int> occurrences;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ++occurrences[qGray(plain.pixel(x, y))];
+    const int ground = std::ranges::max_element(occurrences, {}, &std::pair<const int, int>::second)->first;
+    const auto strength = [ground](const QImage& image, int x, int y) {
+        return std::abs(qGray(image.pixel(x, y)) - ground);
+    };
+    int starkest = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            starkest = std::max(starkest, strength(plain, x, y));
+    // Where the letters begin, under the dots and as far beside them as a letter moved to keep its dots apart
+    // may reach.
+    std::vector<int> tops(plain.width(), plain.height());
+    const int beside = 2;
+    for (int y = plain.height() - 1; y >= 0; --y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (4 * strength(plain, x, y) > starkest)
+                for (int near = std::max(0, x - beside); near <= std::min(plain.width() - 1, x + beside);
+                     ++near)
+                    tops[near] = y;
+    std::vector<int> columns(dotted.width());
+    for (int x = 0; x < dotted.width(); ++x)
+        for (int y = 0; y < tops[x]; ++y)
+            columns[x] = std::max(columns[x], strength(dotted, x, y) - strength(plain, x, y));
+    const int darkest = std::ranges::max(columns);
+    int dots = 0;
+    for (int x = 0; x < dotted.width(); ++x)
+        dots += 4 * columns[x] > darkest && (x == 0 || 4 * columns[x - 1] <= darkest);
+    return dots;
+}
