@@ -2,6 +2,7 @@
 #include "harness/pixels.h"
 #include "platform/appearance.h"
 #include "platform/desktop.h"
+#include "platform/dots.h"
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/picture.h"
@@ -303,6 +304,45 @@ TEST(Style, KeepsTheTwoDotsApartInMenusAndInTextsThatDrawThemselves)
             const QImage withDots = shot(dotted, scale);
             EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), 14) << name << " at a scale of " << scale;
         }
+}
+
+TEST(Style, MovesNothingButTheLettersWithTwoDots)
+{
+    QFont font("Liberation Mono");
+    font.setPixelSize(10);
+    const QString before = "Bxyz M";
+    const QString text = before + "üller Qwert";
+    const QRectF where(3.3, 2, 290, 16);
+    // As a control draws: moved, clipped and in a colour of its own.
+    const QPoint offset(5, 1);
+    const QRect clip(0, 0, 80, 20);
+    const auto write = [&](QPainter& painter) {
+        painter.translate(offset);
+        painter.setClipRect(clip);
+        painter.setPen(Qt::darkBlue);
+        painter.drawText(where, Qt::AlignLeft | Qt::AlignTop, text);
+    };
+    const auto draw = [&](bool apart) {
+        QImage image(300, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.translate(1, 0);
+        apart ? platform::drawWithDotsApart(painter, write) : write(painter);
+        return image;
+    };
+    const QImage usual = draw(false);
+    const QImage apart = draw(true);
+    const QFontMetricsF metrics(font);
+    const qreal letter = 1 + offset.x() + where.left() + metrics.horizontalAdvance(before);
+    std::set<int> moved;
+    for (int x = 0; x < usual.width(); ++x)
+        for (int y = 0; y < usual.height(); ++y)
+            if (usual.pixel(x, y) != apart.pixel(x, y))
+                moved.insert(x);
+    ASSERT_FALSE(moved.empty()) << "At 10 pixels this ü's dots are apart only once it is moved";
+    EXPECT_GE(*moved.begin(), qFloor(letter) - 1);
+    EXPECT_LE(*moved.rbegin(), qCeil(letter + metrics.horizontalAdvance(u'ü')));
 }
 
 TEST(Opener, StartsAProgramWithoutAShell)
