@@ -31,7 +31,8 @@ constexpr std::array<std::pair<char16_t, char16_t>, 12> kLetters{{{u'ä', u'a'},
                                                                   {u'Ü', u'U'},
                                                                   {u'Ÿ', u'Y'}}};
 
-/// The toolkit draws a glyph at one of four horizontal phases of a pixel, and rounds its place down to one.
+/// The toolkit draws a glyph at one of four phases of a pixel across: the one at or below its place, once a
+/// 64th of a pixel is added to it.
 constexpr int kPhases = 4;
 constexpr qreal kRounding = 1.0 / 64;
 
