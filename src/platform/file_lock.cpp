@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -14,23 +15,50 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{5};
 
+/// The plain file at `path`, made if there is none; -1 for anything else, an alias above all.
+int openPlainFile(const QByteArray& path)
+{
+    // Another process may make the file between the two opens; the second try finds it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        constexpr int kNeverFollow = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int descriptor = ::open(path.constData(), kNeverFollow);
+        if (descriptor < 0 && errno == ENOENT)
+            descriptor = ::open(path.constData(), kNeverFollow | O_CREAT | O_EXCL, 0644);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        struct stat status {};
+        if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+            ::close(descriptor);
+            return -1;
+        }
+        return descriptor;
+    }
+    return -1;
+}
+
+/// False when `patience` ran out first.
+bool lockWithin(int descriptor, int operation, std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(descriptor, operation | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(kRetryInterval);
+    }
+    return true;
+}
+
 } // namespace
 
 FileLock::FileLock(const FileItem& file, std::chrono::milliseconds patience)
 {
-    const int descriptor =
-        ::open(QFile::encodeName(file.path()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int descriptor = openPlainFile(QFile::encodeName(file.path()));
     if (descriptor < 0)
         return;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-            ::close(descriptor);
-            return;
-        }
-        std::this_thread::sleep_for(kRetryInterval);
-    }
-    descriptor_ = descriptor;
+    if (lockWithin(descriptor, LOCK_EX, patience))
+        descriptor_ = descriptor;
+    else
+        ::close(descriptor);
 }
 
 FileLock::~FileLock()

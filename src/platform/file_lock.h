@@ -11,7 +11,8 @@ namespace platform {
 class FileLock {
 public:
     /// Waits at most `patience`. Without the lock, when the file cannot be made or its holder has hung, the
-    /// caller goes on unguarded rather than not at all.
+    /// caller goes on unguarded rather than not at all. Only a plain file is locked: an alias there is never
+    /// followed, and nothing is ever made but that file itself.
     FileLock(const FileItem& file, std::chrono::milliseconds patience);
     ~FileLock();
     FileLock(const FileLock&) = delete;

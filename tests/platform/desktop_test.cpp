@@ -82,6 +82,20 @@ TEST(FileLocks, AreHeldInTurnAndNeverWaitedForLong)
     EXPECT_FALSE(platform::FileLock(box.at("missing/lock"), 0ms).isHeld());
 }
 
+TEST(FileLocks, NeverFollowAnAliasNorMakeAnythingButTheirOwnFile)
+{
+    const Sandbox box;
+    const FileItem planted = box.folder("elsewhere").child("planted");
+    const FileItem kept = box.file("elsewhere/kept", "kept");
+    for (const FileItem& lock :
+         {box.link("data/dangling", planted.path()), box.link("data/kept", kept.path()),
+          box.pipe("data/pipe"), box.folder("data/folder")})
+        EXPECT_FALSE(platform::FileLock(lock, 0ms).isHeld()) << lock.name().toStdString();
+    EXPECT_THAT(namesIn(box.at("elsewhere")), ElementsAre("kept"));
+    EXPECT_EQ(contentOf(kept), "kept");
+    EXPECT_TRUE(platform::FileLock(box.at("data/lock"), 0ms).isHeld());
+}
+
 TEST(Pictures, APhotoIsTurnedUprightAndReduced)
 {
     const Sandbox box;

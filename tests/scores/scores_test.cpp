@@ -541,6 +541,22 @@ TEST_F(Ranking, TwoSavesNeverInterleave)
     EXPECT_EQ(stored()[1].MNom, "Bob");
 }
 
+TEST_F(Ranking, AnAliasPlantedInPlaceOfTheLockIsNeverFollowedAndTheGameIsSaved)
+{
+    const FileItem planted = home.folder("elsewhere").child("planted");
+    const FileItem lock = home.link("data/org.pairlume.Pairlume Datas/.Pairlume.lock", planted.path());
+    start({});
+    findAllPairs();
+    const auto before = std::chrono::steady_clock::now();
+    enterName("Ann");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "Nobody holds it";
+    EXPECT_EQ(stored()[0].MNom, "Ann");
+    quit();
+    EXPECT_EQ(storedPref("Nom Record"), "Ann");
+    EXPECT_TRUE(lock.isAlias());
+    EXPECT_FALSE(planted.exists());
+}
+
 TEST_F(Ranking, AScoreIsKeptEvenIfTheNextDeckIsGone)
 {
     start({"Dossier Courant=" + IdentifiantExterne(home.textDeck("Deck"))});
