@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -182,27 +180,6 @@ QByteArray FileItem::read(qint64 limit) const
     if (file.error() != QFile::NoError)
         throw Failure(path_ + ": " + file.errorString());
     return content;
-}
-
-void FileItem::write(const QByteArray& content) const
-{
-    QSaveFile file(path_);
-    // commit() alone overlooks a write that only fails when the buffer is flushed.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
-        !file.commit())
-        throw Failure(path_ + ": " + file.errorString());
-}
-
-FileItem FileItem::interruptedWriteTarget() const
-{
-    // Qt names the new file after the old one, with a dot and six random letters. A word of one case, such as
-    // "backup", is the player's own and is left alone.
-    static const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(R"((.+)\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6})"));
-    const QRegularExpressionMatch match = leftover.match(name());
-    if (!match.hasMatch() || !fs::is_regular_file(ownStatus(*this)))
-        return {};
-    return parent().exactChild(match.captured(1));
 }
 
 void FileItem::createFolder() const

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// The place of a file or folder, which need not exist; or no item at all, which is false and has nothing.
-/// An alias is a symbolic link. Only `resolved`, `isRegularFile` and reading follow a final one.
+/// An alias is a symbolic link. Only `resolved`, `isRegularFile`, reading and writing follow a final one.
 class FileItem {
 public:
     FileItem() = default;
@@ -48,10 +48,11 @@ public:
     // These throw Failure.
     /// At most `limit` bytes of a regular file.
     QByteArray read(qint64 limit) const;
-    /// Goes through a temporary file, so that a failure leaves the earlier content whole.
+    /// Goes through a hidden temporary file beside the file, or beside what its alias leads to, so that a
+    /// failure leaves the earlier content whole. The temporary name is as long whatever the file's name.
     void write(const QByteArray& content) const;
-    /// The file that a `write` was replacing when it was cut short, if this plain file is what it left.
-    FileItem interruptedWriteTarget() const;
+    /// A plain file that a `write` left when it was cut short, and nothing else.
+    bool isInterruptedWrite() const;
     void createFolder() const;
     /// Never over an existing item.
     void moveTo(const FileItem& destination) const;

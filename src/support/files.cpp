@@ -34,17 +34,12 @@ void CreerDossierDonnees(const FileItem& dossier)
         ancien.moveTo(dossier.child(kNomFichierPrefs));
 }
 
-/// Only our own files: whatever else the player keeps there is left alone.
-bool EstUnResteDeSauvegarde(const FileItem& element)
-{
-    const QString nom = element.interruptedWriteTarget().name();
-    return nom == kNomFichierPrefs || (nom.startsWith("Scores ") && nom.endsWith(".txt"));
-}
-
+/// Only the temporary files of our own saves: whatever else is there is left alone, even what earlier
+/// versions left, since their names are such as a player may give a copy.
 void RetirerLesRestes(const FileItem& dossier)
 {
     std::vector<FileItem> restes = dossier.children();
-    std::erase_if(restes, [](const FileItem& element) { return !EstUnResteDeSauvegarde(element); });
+    std::erase_if(restes, [](const FileItem& element) { return !element.isInterruptedWrite(); });
     if (restes.empty())
         return;
     // One may be the save of another instance, which is over once the lock is ours.

@@ -67,6 +67,40 @@ TEST(FileItems, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_THAT(namesIn(box.root()), ElementsAre("scores"));
 }
 
+TEST(FileItems, AreReplacedGameAfterGameWhateverTheLengthOfTheirNames)
+{
+    const Sandbox box;
+    const FileItem folder = box.folder("data");
+    QStringList names;
+    for (int bytes = 248; bytes <= 255; ++bytes)
+        names << QString(bytes, u'a');
+    names << QString(127, u'é') + u'e' << QString(85, u'日');
+    for (const QString& name : names) {
+        const FileItem file = folder.child(name);
+        for (const QByteArray content : {"first", "second", "third"}) {
+            file.write(content);
+            EXPECT_EQ(contentOf(file), content) << name.toUtf8().size();
+        }
+    }
+    names.sort();
+    EXPECT_EQ(namesIn(folder), names) << "Nothing is left beside them";
+}
+
+TEST(FileItems, AWriteGoesWhereAnAliasLeadsAndKeepsThePermissions)
+{
+    const Sandbox box;
+    const FileItem target = box.file("elsewhere/scores", "old");
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QFile::setPermissions(target.path(), permissions);
+    const FileItem alias = box.link("data/scores", target.path());
+    alias.write("new");
+    EXPECT_TRUE(alias.isAlias());
+    EXPECT_EQ(contentOf(target), "new");
+    const auto theUsers = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(target.path()) & ~theUsers, permissions);
+    EXPECT_THAT(namesIn(box.at("elsewhere")), ElementsAre("scores"));
+}
+
 TEST(FileLocks, AreHeldInTurnAndNeverWaitedForLong)
 {
     const Sandbox box;

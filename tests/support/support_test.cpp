@@ -103,27 +103,28 @@ TEST_F(Support, EarlierPreferencesMoveIntoANewDataFolderOnly)
 TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
 {
     const QString data = "data/org.pairlume.Pairlume Datas/";
-    const QStringList leftovers = {"Pairlume Prefs.txt.AbCdEf", "Scores 12C Classic.txt.QwErTy",
-                                   "Scores 24C Animaux# I T O r.txt.zzZzzz"};
-    QStringList others = {"Notes.txt.AbCdEf",
+    const QStringList leftovers = {".Pairlume-save-0123456789abcdef", ".Pairlume-save-ffffffffffffffff"};
+    // Earlier versions left such names as a player may give a copy, so those stay too.
+    QStringList others = {".Pairlume-save-0123456789abcde",
+                          ".Pairlume-save-0123456789abcdef0",
+                          ".Pairlume-save-0123456789ABCDEF",
+                          ".Pairlume.lock",
+                          ".txt.Monday",
                           "Pairlume Prefs.txt",
-                          "Pairlume Prefs.txt.AbCdE",
-                          "Pairlume Prefs.txt.AbCdEfG",
-                          "Pairlume Prefs.txtxAbCdEf",
+                          "Pairlume Prefs.txt.AbCdEf",
+                          "Pairlume Prefs.txt.Before",
+                          "Pairlume-save-0123456789abcdef",
                           "Scores 12C Classic.txt",
-                          "Scores 12C Classic.txt.Ab1dEf",
-                          "Scores 12C Classic.txt.backup",
-                          "Scores 12C Classic.txt.BACKUP",
+                          "Scores 12C Classic.txt.Backup",
                           "Scores 12C Classic.txt.damaged",
-                          "Scores 12C Classic.txt.damaged.2",
-                          "Scores.txt.AbCdEf"};
+                          "Scores 12C Classic.txt.Monday",
+                          "Scores 12C Classic.txt.QwErTy"};
     for (const QString& name : leftovers + others)
         home.file(data + name);
-    home.folder(data + "Scores 12C Classic.txt.folder");
-    home.link(data + "Scores 12C Classic.txt.linked", home.at(data + "Scores 12C Classic.txt").path());
-    others << "Scores 12C Classic.txt.folder"
-           << "Scores 12C Classic.txt.linked"
-           << ".Pairlume.lock";
+    home.folder(data + ".Pairlume-save-aaaaaaaaaaaaaaaa");
+    home.link(data + ".Pairlume-save-bbbbbbbbbbbbbbbb", home.at(data + "Scores 12C Classic.txt").path());
+    others << ".Pairlume-save-aaaaaaaaaaaaaaaa"
+           << ".Pairlume-save-bbbbbbbbbbbbbbbb";
     others.sort();
 
     ASSERT_TRUE(DefDossAppDataPref());
