@@ -67,4 +67,22 @@ FileLock::~FileLock()
         ::close(descriptor_);
 }
 
+FolderUse::FolderUse(const FileItem& folder, std::chrono::milliseconds patience,
+                     const std::function<void()>& alone)
+    : descriptor_(::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (descriptor_ < 0)
+        return;
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+        alone();
+    // From alone to shared is not one step: another process that starts may take the folder alone meanwhile.
+    lockWithin(descriptor_, LOCK_SH, patience);
+}
+
+FolderUse::~FolderUse()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/file_item.h"
 
 #include <chrono>
+#include <functional>
 
 namespace platform {
 
@@ -19,6 +20,21 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool isHeld() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_ = -1;
+};
+
+/// Shared by every process that works in a folder for as long as it does; the system lets go of a process's
+/// share when it ends, however it ends.
+class FolderUse {
+public:
+    /// Runs `alone` first if no other process uses the folder, and none can begin to meanwhile. Waits at most
+    /// `patience` for one that is doing the same.
+    FolderUse(const FileItem& folder, std::chrono::milliseconds patience, const std::function<void()>& alone);
+    ~FolderUse();
+    FolderUse(const FolderUse&) = delete;
+    FolderUse& operator=(const FolderUse&) = delete;
 
 private:
     int descriptor_ = -1;

@@ -6,6 +6,8 @@
 #include "support/system.h"
 #include "support/text.h"
 
+#include <memory>
+
 namespace Fncts {
 namespace {
 
@@ -38,14 +40,19 @@ void CreerDossierDonnees(const FileItem& dossier)
 /// versions left, since their names are such as a player may give a copy.
 void RetirerLesRestes(const FileItem& dossier)
 {
-    std::vector<FileItem> restes = dossier.children();
-    std::erase_if(restes, [](const FileItem& element) { return !element.isInterruptedWrite(); });
-    if (restes.empty())
-        return;
-    // One may be the save of another instance, which is over once the lock is ours.
-    const VerrouDesDonnees verrou;
-    for (const FileItem& reste : restes)
-        platform::succeeds([&] { reste.remove(); });
+    for (const FileItem& element : dossier.children())
+        if (element.isInterruptedWrite())
+            platform::succeeds([&] { element.remove(); });
+}
+
+/// Held while the program runs, so that no other instance clears away a file that one of its saves needs.
+void UtiliserLeDossier(const FileItem& dossier)
+{
+    static std::unique_ptr<platform::FolderUse> usage;
+    usage.reset();
+    // Another instance that runs may be in the middle of a save, so only one that is alone clears them away.
+    usage =
+        std::make_unique<platform::FolderUse>(dossier, kPatienceDuVerrou, [&] { RetirerLesRestes(dossier); });
 }
 
 } // namespace
@@ -112,7 +119,7 @@ bool DefDossAppDataPref()
     if (IsDoss_f(dossier.resolved()))
         DossierPref = dossier.resolved();
     if (DossierPref)
-        RetirerLesRestes(DossierPref);
+        UtiliserLeDossier(DossierPref);
     return bool(DossierPref);
 }
 

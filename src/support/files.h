@@ -38,8 +38,8 @@ FileItem RetDossCetApp();
 /// Whether the board takes `element` when it is dragged there: a folder or an alias, never a plain file.
 bool RetAcceptFilDrop(const FileItem& element);
 
-/// Finds or makes the data folder `DossierPref`, moving older preferences into it and clearing away what
-/// interrupted saves left there. False when there is none.
+/// Finds or makes the data folder `DossierPref`, moving older preferences into it and, when no other instance
+/// is using it, clearing away what interrupted saves left there. False when there is none.
 bool DefDossAppDataPref();
 
 /// Held around every change in the data folder, so that two instances of the game take turns.

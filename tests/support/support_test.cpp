@@ -127,6 +127,12 @@ TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
            << ".Pairlume-save-bbbbbbbbbbbbbbbb";
     others.sort();
 
+    {
+        // Another instance that still runs may be in the middle of a save.
+        const platform::FolderUse other(home.at(data), 0ms, [] {});
+        ASSERT_TRUE(DefDossAppDataPref());
+        EXPECT_EQ(namesIn(DossierPref).size(), others.size() + leftovers.size());
+    }
     ASSERT_TRUE(DefDossAppDataPref());
     EXPECT_EQ(namesIn(DossierPref), others);
 }
