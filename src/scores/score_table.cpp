@@ -17,6 +17,7 @@ using Centiemes = std::chrono::duration<qint64, std::centi>;
 /// In bytes, as the usual file systems count.
 constexpr qsizetype kPlusLongNomDeFichier = 255;
 constexpr qsizetype kChiffresDeLEmpreinte = 16;
+const QString kMisALEcart = ".damaged";
 
 /// Without the allowance 1.15 s, which a double holds as a little less, would show 14 hundredths.
 std::chrono::hh_mm_ss<Centiemes> Decouper(Secondes temps)
@@ -54,18 +55,6 @@ QByteArray Couper(const QByteArray& texte, qsizetype taille)
     while (taille > 0 && poursuit(taille))
         --taille;
     return texte.left(taille);
-}
-
-/// The same name each time, short enough for the disk. When it has to be cut, a digest of the whole name
-/// keeps it apart from the names that begin alike.
-QString QuiTient(const QString& nom, const QString& extension)
-{
-    const QByteArray entier = (nom + extension).toUtf8();
-    if (entier.size() <= kPlusLongNomDeFichier)
-        return nom + extension;
-    const QByteArray empreinte = QCryptographicHash::hash(entier, QCryptographicHash::Sha256).toHex();
-    const QByteArray fin = ' ' + empreinte.left(kChiffresDeLEmpreinte) + extension.toUtf8();
-    return QString::fromUtf8(Couper(nom.toUtf8(), kPlusLongNomDeFichier - fin.size()) + fin);
 }
 
 } // namespace
@@ -108,13 +97,31 @@ bool EstVierge(const Scores& scores)
     return std::ranges::all_of(scores, &QString::isEmpty, &Score::MNom);
 }
 
+QString NomQuiTient(const QString& nom, const QString& extension)
+{
+    const QByteArray entier = (nom + extension).toUtf8();
+    if (entier.size() <= kPlusLongNomDeFichier)
+        return nom + extension;
+    const QByteArray empreinte = QCryptographicHash::hash(entier, QCryptographicHash::Sha256).toHex();
+    const QByteArray fin = ' ' + empreinte.left(kChiffresDeLEmpreinte) + extension.toUtf8();
+    return QString::fromUtf8(Couper(nom.toUtf8(), kPlusLongNomDeFichier - fin.size()) + fin);
+}
+
 QString NomDeLaTable(const Donne& donne)
 {
     const QString cle =
         PartageSesScores(donne.NomJeu) ? CleCommune(donne) : u' ' + NomDuDossier(donne.NomJeu);
-    return QuiTient("Scores " + DeuxChiffres(donne.NbCartes) + u'C' + Naff(cle, Forme::Disque) +
-                        (donne.VoirRectoCartes ? " r" : ""),
-                    ".txt");
+    return NomQuiTient("Scores " + DeuxChiffres(donne.NbCartes) + u'C' + Naff(cle, Forme::Disque) +
+                           (donne.VoirRectoCartes ? " r" : ""),
+                       ".txt");
+}
+
+QString NomMisALEcart(const QString& table, int numero)
+{
+    const qsizetype point = table.lastIndexOf(u'.');
+    const qsizetype finDuNom = point > 0 ? point : table.size();
+    return NomQuiTient(table.left(finDuNom), table.sliced(finDuNom) + kMisALEcart +
+                                                 (numero > 1 ? u'.' + QString::number(numero) : QString()));
 }
 
 QString EcrireScores(const Scores& scores)

@@ -33,8 +33,13 @@ std::optional<int> Classer(const Scores& scores, Secondes temps);
 Scores Inserer(Scores scores, int rang, const Score& score);
 bool EstVierge(const Scores& scores);
 
+/// `nom` + `extension`, or, when that is too long for the disk, `nom` cut and told apart from the names that
+/// begin alike by a digest of the whole. The same each time.
+QString NomQuiTient(const QString& nom, const QString& extension);
 /// The name of the file that holds the scores of such a deal; a name too long for the disk is cut.
 QString NomDeLaTable(const Donne& donne);
+/// Where the `numero`th damaged file of the table `table` is set aside, from 1; it fits as the table does.
+QString NomMisALEcart(const QString& table, int numero);
 
 /// A scores file's text: one enciphered line for each entry.
 QString EcrireScores(const Scores& scores);

@@ -14,11 +14,13 @@ constexpr qint64 kPlusGrandFichier = qint64{1024} * 1024;
 /// Out of the way of the next save, under a name that no earlier accident has taken.
 void MettreALEcart(const FileItem& fichier)
 {
-    const QString nom = fichier.name() + ".damaged";
-    FileItem ecart = fichier.parent().child(nom);
-    for (int numero = 2; ecart.exists(); ++numero)
-        ecart = fichier.parent().child(nom + u'.' + QString::number(numero));
-    platform::succeeds([&] { fichier.moveTo(ecart); });
+    const auto ecart = [&](int numero) {
+        return fichier.parent().child(NomMisALEcart(fichier.name(), numero));
+    };
+    int numero = 1;
+    while (ecart(numero).exists())
+        ++numero;
+    platform::succeeds([&] { fichier.moveTo(ecart(numero)); });
 }
 
 /// Nothing when the file cannot be trusted; the table in memory then stands.

@@ -13,6 +13,7 @@
 #include "support/text.h"
 
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <latch>
@@ -175,6 +176,31 @@ TEST(ScoreTable, ANameTooLongForTheDiskIsCutAndTellsItsDeckApart)
     }
 }
 
+TEST(ScoreTable, ADamagedTableIsSetAsideUnderANameThatFitsWhereverItsOwnDoes)
+{
+    EXPECT_EQ(NomMisALEcart("Scores 12C Classic.txt", 1), "Scores 12C Classic.txt.damaged");
+    EXPECT_EQ(NomMisALEcart("Scores 12C Classic.txt", 2), "Scores 12C Classic.txt.damaged.2");
+    QStringList tables;
+    for (int bytes = 246; bytes <= 255; ++bytes)
+        tables << "Scores 12C " + QString(bytes - 15, u'a') + ".txt";
+    tables << NomDeLaTable({.NomJeu = QString(125, u'é'), .NbCartes = 12})
+           << NomDeLaTable({.NomJeu = QString(126, u'é'), .NbCartes = 12});
+    QSet<QString> names;
+    for (const QString& table : tables)
+        for (int number = 1; number <= 3; ++number) {
+            const QString name = NomMisALEcart(table, number);
+            const QString end = number == 1 ? ".txt.damaged" : ".txt.damaged." + QString::number(number);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_LE(name.toUtf8().size(), 255);
+            EXPECT_TRUE(name.startsWith(table.left(100)));
+            EXPECT_TRUE(name.endsWith(end));
+            EXPECT_EQ(name == table + end.sliced(4), (table + end.sliced(4)).toUtf8().size() <= 255);
+            EXPECT_EQ(NomMisALEcart(table, number), name);
+            names.insert(name);
+        }
+    EXPECT_EQ(names.size(), 3 * tables.size());
+}
+
 TEST(ScoreTable, EachPlaceHasItsWordsAndSound)
 {
     using namespace Fncts;
@@ -287,13 +313,32 @@ TEST_F(Ranking, TheChronometerStopsAtTheTimeOfTheResult)
     }
 }
 
-TEST_F(Ranking, ADeckWithAVeryLongNameFindsItsScoresAgain)
+TEST_F(Ranking, ATableNamedAtTheLimitIsSavedGameAfterGameAndSetAsideWhenDamaged)
 {
-    start({"Dossier Courant=" + IdentifiantExterne(home.textDeck(QString(125, u'é')))});
-    findAllPairs();
-    enterName("Ann");
-    restart();
-    EXPECT_EQ(cell(0, 1), "Ann");
+    // The names of their tables are 248 and 255 bytes long, and cut.
+    for (const QString& deck : {QString(233, u'a'), QString(240, u'b'), QString(125, u'é')}) {
+        SCOPED_TRACE(deck.toUtf8().size());
+        start({"Dossier Courant=" + IdentifiantExterne(home.textDeck(deck))});
+        const QString table = winMain().scores.NomFichScores;
+        for (const QString name : {"Ann", "Bob", "Cid"}) {
+            findAllPairs();
+            enterName(name);
+            command("FichierNouvellePartie");
+        }
+        restart();
+        EXPECT_THAT((QStringList{cell(0, 1), cell(1, 1), cell(2, 1)}),
+                    testing::UnorderedElementsAre("Ann", "Bob", "Cid"));
+        quit();
+
+        for (const QByteArray damage : {"first", "second"}) {
+            dataFolder().child(table).write(damage);
+            start();
+            quit();
+        }
+        EXPECT_EQ(contentOf(dataFolder().child(NomMisALEcart(table, 1))), "first");
+        EXPECT_EQ(contentOf(dataFolder().child(NomMisALEcart(table, 2))), "second");
+        EXPECT_FALSE(dataFolder().child(table).exists());
+    }
 }
 
 TEST_F(Ranking, NamesAndCaptionsKeepTheirAccentsAndDescendersInTightRows)
