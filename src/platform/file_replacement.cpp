@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -35,6 +36,12 @@ QByteArray encoded(const QString& path)
     throw Failure(path + ": " + QString::fromLocal8Bit(std::strerror(error)));
 }
 
+/// The system has no such operation for this disk.
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 /// The folder of `path`, with its final "/".
 QString folderOf(const QString& path)
 {
@@ -54,6 +61,20 @@ QString landing(const QString& path)
         place = target;
     }
     return place;
+}
+
+/// Nothing when there is no file at `path`; what is neither a file nor absent is never replaced.
+std::optional<QByteArray> contentAt(const QString& path, qint64 limit)
+{
+    struct stat status {};
+    if (::lstat(encoded(path), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        fail(path, errno);
+    }
+    if (!S_ISREG(status.st_mode))
+        throw Failure(path + ": not a plain file");
+    return FileItem(path).read(limit);
 }
 
 /// 0, or what went wrong.
@@ -104,6 +125,12 @@ public:
 
     const QString& path() const { return path_; }
 
+    /// 0, or what the system answered.
+    int renameTo(const QString& target, unsigned flags) const
+    {
+        return ::renameat2(AT_FDCWD, encoded(path_), AT_FDCWD, encoded(target), flags) == 0 ? 0 : errno;
+    }
+
     /// Its name now stands for nothing of ours.
     void release() { path_.clear(); }
 
@@ -118,12 +145,57 @@ private:
     QString path_;
 };
 
+FileItem::Replacement create(Temporary& next, const QString& target, qint64 limit)
+{
+    // Unlike a plain rename, this never replaces a file that another process has just made.
+    const int error = next.renameTo(target, RENAME_NOREPLACE);
+    if (error == EEXIST)
+        return {.before = contentAt(target, limit)};
+    if (unsupported(error))
+        next.moveTo(target);
+    else if (error != 0)
+        fail(target, error);
+    next.release();
+    return {.done = true, .before = std::nullopt};
+}
+
+FileItem::Replacement exchange(Temporary& next, const QString& target, const QByteArray& expected,
+                               qint64 limit)
+{
+    const int error = next.renameTo(target, RENAME_EXCHANGE);
+    if (unsupported(error)) {
+        next.moveTo(target);
+        return {.done = true, .before = expected};
+    }
+    if (error != 0)
+        fail(target, error);
+    // What was replaced now has the temporary name, and goes with it once it is read. It was a file at the
+    // check; what is no longer one, or cannot be read, goes back.
+    try {
+        return {.done = true, .before = contentAt(next.path(), limit)};
+    } catch (const Failure&) {
+        next.renameTo(target, RENAME_EXCHANGE);
+        throw;
+    }
+}
+
 } // namespace
 
 void FileItem::write(const QByteArray& content) const
 {
     const QString target = landing(path_);
     Temporary(target, content).moveTo(target);
+}
+
+FileItem::Replacement FileItem::replace(const QByteArray& content, const std::optional<QByteArray>& expected,
+                                        qint64 limit) const
+{
+    const QString target = landing(path_);
+    Temporary next(target, content);
+    const std::optional<QByteArray> now = contentAt(target, limit);
+    if (now != expected)
+        return {.before = now};
+    return now ? exchange(next, target, *now, limit) : create(next, target, limit);
 }
 
 bool FileItem::isInterruptedWrite() const

@@ -81,6 +81,9 @@ TEST(FileItems, AreReplacedGameAfterGameWhateverTheLengthOfTheirNames)
             file.write(content);
             EXPECT_EQ(contentOf(file), content) << name.toUtf8().size();
         }
+        EXPECT_TRUE(file.replace("fourth", "third", 10).done) << name.toUtf8().size();
+        EXPECT_TRUE(file.replace("fifth", "fourth", 10).done) << name.toUtf8().size();
+        EXPECT_EQ(contentOf(file), "fifth");
     }
     names.sort();
     EXPECT_EQ(namesIn(folder), names) << "Nothing is left beside them";
@@ -94,11 +97,34 @@ TEST(FileItems, AWriteGoesWhereAnAliasLeadsAndKeepsThePermissions)
     QFile::setPermissions(target.path(), permissions);
     const FileItem alias = box.link("data/scores", target.path());
     alias.write("new");
+    EXPECT_TRUE(alias.replace("newer", "new", 10).done);
     EXPECT_TRUE(alias.isAlias());
-    EXPECT_EQ(contentOf(target), "new");
+    EXPECT_EQ(contentOf(target), "newer");
     const auto theUsers = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     EXPECT_EQ(QFile::permissions(target.path()) & ~theUsers, permissions);
     EXPECT_THAT(namesIn(box.at("elsewhere")), ElementsAre("scores"));
+}
+
+TEST(FileItems, AReplacementTakesThePlaceOfWhatItExpectsAloneAndTellsWhatItFound)
+{
+    using Replacement = FileItem::Replacement;
+    const Sandbox box;
+    const FileItem file = box.at("table");
+    EXPECT_EQ(file.replace("one", std::nullopt, 10), (Replacement{true, std::nullopt}));
+    EXPECT_EQ(file.replace("two", std::nullopt, 10), (Replacement{false, "one"}));
+    EXPECT_EQ(file.replace("two", "none", 10), (Replacement{false, "one"}));
+    EXPECT_EQ(file.replace("two", "one", 10), (Replacement{true, "one"}));
+    EXPECT_EQ(file.replace("three", "two", 10), (Replacement{true, "two"}));
+    EXPECT_EQ(contentOf(file), "three");
+    file.remove();
+    EXPECT_EQ(file.replace("four", "three", 10), (Replacement{false, std::nullopt}));
+
+    const FileItem folder = box.folder("folder");
+    const FileItem alias = box.link("alias", box.root().path());
+    for (const FileItem& other : {folder, alias, box.pipe("pipe")})
+        EXPECT_THROW(other.replace("x", std::nullopt, 10), Failure) << other.name().toStdString();
+    EXPECT_TRUE(folder.isFolder());
+    EXPECT_THAT(namesIn(box.root()), ElementsAre("alias", "folder", "pipe"));
 }
 
 TEST(FileLocks, AreHeldInTurnAndNeverWaitedForLong)
