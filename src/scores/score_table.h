@@ -3,6 +3,9 @@
 #include "game/board.h"
 #include "game/game_clock.h"
 
+#include <functional>
+#include <vector>
+
 // Times are written the same way in every locale.
 /// Such as "01:02:03".
 QString TempsEnSecondes(Secondes temps);
@@ -32,6 +35,18 @@ std::optional<int> Classer(const Scores& scores, Secondes temps);
 /// `scores` with `score` at row `rang`; the last entry drops out.
 Scores Inserer(Scores scores, int rang, const Score& score);
 bool EstVierge(const Scores& scores);
+/// The row of `score`; nothing when it is not there.
+std::optional<int> RangDe(const Scores& scores, const Score& score);
+
+/// What a save makes of a table: the entries that it takes out, then those that it puts in.
+struct Changement {
+    std::vector<Score> retires{};
+    std::vector<Score> ajoutes{};
+};
+/// What made `apres` of `avant`; empty entries do not count.
+Changement Ecart(const Scores& avant, const Scores& apres);
+/// An added entry goes above the equal times, or nowhere when it is too slow.
+Scores Appliquer(Scores scores, const Changement& changement);
 
 /// `nom` + `extension`, or, when that is too long for the disk, `nom` cut and told apart from the names that
 /// begin alike by a digest of the whole. The same each time.
@@ -45,6 +60,18 @@ QString NomMisALEcart(const QString& table, int numero);
 QString EcrireScores(const Scores& scores);
 /// Nothing when the text, which has LF line ends, is damaged.
 std::optional<Scores> LireScores(const QString& texte);
+/// What a file's bytes hold: an empty table for no file, `repli` for a damaged one.
+Scores LireTable(const std::optional<QByteArray>& octets, const Scores& repli);
+
+/// Puts a text in the file's place if the file still holds `attendu`, as `FileItem::replace` does.
+using Remplacement = std::function<platform::FileItem::Replacement(const QByteArray& texte,
+                                                                   const std::optional<QByteArray>& attendu)>;
+/// Makes `changement` in the table that the file holds, `lu` (read as `LireTable` does with `repli`), and
+/// puts the result in place with `remplacer`. Whenever another save puts its table there first, the change
+/// is made again on that; and when one lands between the check and the replacement, its change is made again
+/// on ours. So no save loses what another one saved. Gives the table as it was saved.
+Scores Enregistrer(std::optional<QByteArray> lu, Changement changement, const Scores& repli,
+                   const Remplacement& remplacer);
 
 /// The best scores of the deal on the board. Its operations, which reach the disk, are in scores_file.cpp.
 struct TableScores {

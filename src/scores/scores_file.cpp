@@ -23,19 +23,12 @@ void MettreALEcart(const FileItem& fichier)
     platform::succeeds([&] { fichier.moveTo(ecart(numero)); });
 }
 
-/// Nothing when the file cannot be trusted; the table in memory then stands.
-std::optional<Scores> ScoresSurLeDisque(const FileItem& fichier)
+/// Nothing when there is no file. Throws when it cannot be read.
+std::optional<QByteArray> Contenu(const FileItem& fichier)
 {
-    if (!fichier.exists())
-        return Scores{};
-    std::optional<Scores> scores;
-    platform::succeeds([&] { scores = LireScores(LireTexte(fichier, kPlusGrandFichier)); });
-    return scores;
-}
-
-void Ecrire(const TableScores& table)
-{
-    EcrireTexte(FichierDeLaTable(table), EcrireScores(table.entrees), "SauverScores");
+    if (!PasNil_Existe_Alias(fichier))
+        return std::nullopt;
+    return fichier.read(kPlusGrandFichier);
 }
 
 } // namespace
@@ -64,22 +57,36 @@ Scores ChargerMeilleursScores(const FileItem& fichier)
     return {};
 }
 
-void SauverMeilleursScores(const TableScores& table)
+void SauverMeilleursScores(TableScores& table, const ChangementPour& changementPour)
 {
     const VerrouDesDonnees verrou;
-    Ecrire(table);
+    const FileItem fichier = FichierDeLaTable(table);
+    std::optional<QByteArray> lu;
+    // The table in memory stands for a file that cannot be read, which then cannot be replaced either.
+    if (platform::succeeds([&] { lu = Contenu(fichier); }))
+        table.entrees = LireTable(lu, table.entrees);
+    const std::optional<Changement> changement = changementPour(table.entrees);
+    if (!changement)
+        return;
+    const Remplacement remplacer = [&](const QByteArray& texte, const std::optional<QByteArray>& attendu) {
+        return fichier.replace(texte, attendu, kPlusGrandFichier);
+    };
+    if (platform::succeeds([&] { table.entrees = Enregistrer(lu, *changement, table.entrees, remplacer); }))
+        return;
+    table.entrees = Appliquer(table.entrees, *changement);
+    BeepNbT(kBipsEchec);
+    Alerte(TexteAlerte("SauverScores, problem while writing file!"));
 }
 
 void AjouterMeilleurScore(TableScores& table, const QString& nom, Secondes temps)
 {
-    const VerrouDesDonnees verrou;
-    if (const std::optional<Scores> surLeDisque = ScoresSurLeDisque(FichierDeLaTable(table)))
-        table.entrees = *surLeDisque;
-    table.Rang = Classer(table.entrees, temps);
-    if (!table.Rang)
-        return;
-    table.entrees = Inserer(table.entrees, *table.Rang, Score::De(nom, temps));
-    Ecrire(table);
+    const Score score = Score::De(nom, temps);
+    SauverMeilleursScores(table, [&](const Scores& surLeDisque) -> std::optional<Changement> {
+        if (!Classer(surLeDisque, temps))
+            return std::nullopt;
+        return Changement{.ajoutes = {score}};
+    });
+    table.Rang = RangDe(table.entrees, score);
 }
 
 bool TableScores::Charger(const QString& nom)
@@ -101,6 +108,6 @@ void TableScores::Inscrire(const QString& nom, Secondes temps)
 
 void TableScores::Effacer()
 {
-    *this = {.NomFichScores = NomFichScores};
-    SauverMeilleursScores(*this);
+    Rang.reset();
+    SauverMeilleursScores(*this, [](const Scores& surLeDisque) { return Ecart(surLeDisque, {}); });
 }

@@ -22,6 +22,11 @@
 using namespace Localisation;
 using testing::ElementsAre;
 
+void PrintTo(const Score& score, std::ostream* out)
+{
+    *out << '"' << score.MNom.toStdString() << ' ' << score.MChrono.toStdString() << '"';
+}
+
 namespace {
 
 /// One entry for each multiple of `step`.
@@ -199,6 +204,43 @@ TEST(ScoreTable, ADamagedTableIsSetAsideUnderANameThatFitsWhereverItsOwnDoes)
             names.insert(name);
         }
     EXPECT_EQ(names.size(), 3 * tables.size());
+}
+
+TEST(ScoreTable, ASaveKeepsWhatAnotherOneSavedWhileItWasUnderWay)
+{
+    const Sandbox box;
+    const FileItem file = box.at("table");
+    const auto text = [](const Scores& scores) { return EcrireScores(scores).toUtf8(); };
+    const Remplacement onDisk = [&](const QByteArray& content, const std::optional<QByteArray>& expected) {
+        return file.replace(content, expected, 1 << 20);
+    };
+    const Scores read = fullTable(1h);
+    const Score ours = Score::De("Ann", 10s);
+    const Score theirs = Score::De("Bob", 20s);
+    const std::tuple<const char*, Scores, Scores> cases[] = {
+        {"a score", Inserer(read, 0, theirs), Inserer(Inserer(read, 0, theirs), 0, ours)},
+        {"a reset", {}, Inserer({}, 0, ours)},
+    };
+    for (const auto& [what, elsewhere, saved] : cases) {
+        SCOPED_TRACE(what);
+        // Since our save read the table: it starts again from that.
+        file.write(text(elsewhere));
+        EXPECT_EQ(Enregistrer(text(read), {.ajoutes = {ours}}, {}, onDisk), saved);
+        EXPECT_EQ(LireTable(contentOf(file), {}), saved);
+
+        // Between its check and its replacement, so that ours replaced it: its change is made again on ours.
+        file.write(text(read));
+        bool landed = false;
+        const Remplacement racing = [&](const QByteArray& content,
+                                        const std::optional<QByteArray>& expected) {
+            if (std::exchange(landed, true))
+                return onDisk(content, expected);
+            file.write(content);
+            return FileItem::Replacement{true, text(elsewhere)};
+        };
+        EXPECT_EQ(Enregistrer(text(read), {.ajoutes = {ours}}, {}, racing), saved);
+        EXPECT_EQ(LireTable(contentOf(file), {}), saved);
+    }
 }
 
 TEST(ScoreTable, EachPlaceHasItsWordsAndSound)
@@ -581,6 +623,34 @@ TEST_F(Ranking, TwoSavesNeverInterleave)
     });
     taken.wait();
     enterName("Bob");
+    other.join();
+    EXPECT_EQ(stored()[0].MNom, "Alice");
+    EXPECT_EQ(stored()[1].MNom, "Bob");
+}
+
+TEST_F(Ranking, AnInstanceThatStallsWithTheLockNeitherHoldsUpAnotherNorLosesItsScore)
+{
+    tableFile().write(EcrireScores(fullTable(1h)).toUtf8());
+    start({});
+    findAllPairs();
+    std::latch stalled(1);
+    std::latch saved(1);
+    // Another instance takes the lock, reads the table, and stops for longer than we wait for it.
+    std::thread other([&] {
+        const platform::FileLock lock(dataFolder().child(".Pairlume.lock"), 0ms);
+        const QByteArray read = contentOf(tableFile());
+        stalled.count_down();
+        saved.wait();
+        Enregistrer(read, {.ajoutes = {Score::De("Alice", 10ms)}}, {},
+                    [&](const QByteArray& content, const std::optional<QByteArray>& expected) {
+                        return tableFile().replace(content, expected, 1 << 20);
+                    });
+    });
+    stalled.wait();
+    const auto before = std::chrono::steady_clock::now();
+    enterName("Bob");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << "It waits 2 s for the lock, and no longer";
+    saved.count_down();
     other.join();
     EXPECT_EQ(stored()[0].MNom, "Alice");
     EXPECT_EQ(stored()[1].MNom, "Bob");
