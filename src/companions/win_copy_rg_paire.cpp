@@ -16,6 +16,8 @@ using namespace Localisation;
 namespace {
 
 constexpr QSize kTailleHabituelle{480, 380};
+/// A page of a guide, A4 or Letter, whole in its width at the notes' usual text size.
+constexpr QSize kTailleDuGuide{840, 600};
 constexpr QSize kPlusPetite{400, 200};
 constexpr int kMarge = 14;
 constexpr QSize kBouton{95, 20};
@@ -58,6 +60,12 @@ WinCopyRgPaire::WinCopyRgPaire(const Guide& guide)
                      guide.document.parent(), 0)
 {
     ChBoxNePluAff->hide();
+    // The place that the player gives the notes stays theirs.
+    garderLaPlace_ = false;
+    const QRect ecran = platform::mainScreen();
+    const QSize taille = kTailleDuGuide.boundedTo(ecran.size());
+    const QPoint coin = PlaceDuDialogue(taille, winMain().geometry(), ecran);
+    setGeometry({{coin.x(), std::min(coin.y(), ecran.bottom() + 1 - taille.height())}, taille});
 }
 
 WinCopyRgPaire::WinCopyRgPaire(const QString& titre, const FileItem& fichier, const FileItem& jeu,
@@ -87,7 +95,8 @@ void WinCopyRgPaire::Event_Resized()
 
 void WinCopyRgPaire::BoutonFermer_Pressed()
 {
-    app().WcopRgPair = geometry();
+    if (garderLaPlace_)
+        app().WcopRgPair = geometry();
     Terminer(true);
 }
 

@@ -29,4 +29,5 @@ private:
     QWidget* const vue_;
     QCheckBox* const ChBoxNePluAff;
     QPushButton* const BoutonFermer;
+    bool garderLaPlace_ = true;
 };

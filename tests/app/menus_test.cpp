@@ -2,7 +2,9 @@
 #include "platform/desktop.h"
 #include "scores/win_scores.h"
 
+#include <QAbstractScrollArea>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -65,6 +67,7 @@ TEST_F(Menus, AGuideThatNothingElseCanOpenShowsInTheGame)
 {
     start({});
     cannotOpen = true;
+    const QRect notes = app().WcopRgPair;
     for (const auto& [command, guide] :
          {std::pair{"AideAide", NameFichReadMe()}, {"AidePerso", NameFichPersoPlx()}}) {
         this->command(command);
@@ -75,8 +78,14 @@ TEST_F(Menus, AGuideThatNothingElseCanOpenShowsInTheGame)
         EXPECT_EQ(loop.modal()->windowTitle(), guide.section(u'.', 0, -2));
         EXPECT_TRUE(control("CopyRgPaireHTMLView").inherits("QPdfView"));
         EXPECT_FALSE(control("ChBoxNePluAff").isVisible());
+        // A page shows in its whole width.
+        EXPECT_EQ(static_cast<QAbstractScrollArea&>(control("CopyRgPaireHTMLView"))
+                      .horizontalScrollBar()
+                      ->maximum(),
+                  0);
         press("BoutonFermer");
     }
+    EXPECT_EQ(app().WcopRgPair, notes);
     EXPECT_EQ(beeps, 0);
 }
 
