@@ -37,6 +37,11 @@ inline constexpr auto kScoresApresSaisie = 1s;
 inline constexpr platform::Ticks kAvantSonDeSecours{10};
 
 inline constexpr auto kQuitter = 10ms;
+/// The longest that a save holds the program up while another instance saves; it tries again later.
+inline constexpr auto kAttenteDuVerrou = 200ms;
+/// A quit goes on trying this long to save what another instance's lock held up.
+inline constexpr auto kEnregistrementAuDepart = 5s;
+inline constexpr auto kEntreDeuxEnregistrements = 250ms;
 
 // An edited preferences file can ask for far more, which would keep the program busy for hours.
 inline constexpr int kPlusGrandNombreDePas = 200;

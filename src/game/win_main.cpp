@@ -5,6 +5,7 @@
 #include "game/placement.h"
 #include "platform/desktop.h"
 #include "platform/failure.h"
+#include "scores/scores_file.h"
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
 #include "settings/app.h"
@@ -136,6 +137,7 @@ void WinMain::PreparerAQuitter()
     activite.DrapStart = false;
     ArreterRetournement();
     if (std::exchange(AinitProg, false)) {
+        EnregistrerAvantDeQuitter(scores);
         AccorderChrono();
         winScores().CacherSiProvisoire();
         platform::guarded([] { app().PrefsSauver(); });

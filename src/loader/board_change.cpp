@@ -84,7 +84,7 @@ void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu)
             winScores().AfficherTable();
         winControle().ListBoxCartes->scrollToTop();
     } else {
-        scores = {};
+        scores.Abandonner();
         Titrer(Txt_JeuDeCarte() + nomJeu + " - " + Txt_ErrorOnLoad());
         winScores().AfficherEchec();
         if (AinitProg && issue == IssueDuChargement::Echec)

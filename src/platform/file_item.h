@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -12,17 +11,6 @@ namespace platform {
 /// An alias is a symbolic link. Only `resolved`, `isRegularFile`, reading and writing follow a final one.
 class FileItem {
 public:
-    /// What `replace` found in the file's place.
-    struct Replacement {
-        /// The new content went in.
-        bool done = false;
-        /// What the file held just before: what was replaced, or else what stands there now. Nothing when
-        /// there was no file.
-        std::optional<QByteArray> before;
-
-        bool operator==(const Replacement&) const = default;
-    };
-
     FileItem() = default;
     /// No item unless `path` is absolute.
     explicit FileItem(const QString& path);
@@ -60,17 +48,13 @@ public:
     // These throw Failure.
     /// At most `limit` bytes of a regular file.
     QByteArray read(qint64 limit) const;
-    /// Goes through a hidden temporary file beside the file, or beside what its alias leads to, so that a
-    /// failure leaves the earlier content whole. The temporary name is as long whatever the file's name.
+    /// Goes through a hidden temporary file beside the file, or beside what its alias leads to, which takes
+    /// its place in one step once it is whole and synced, so that a failure leaves the earlier content whole.
+    /// The temporary name is as long whatever the file's name.
     void write(const QByteArray& content) const;
-    /// Writes as `write` does, but only in place of `expected` (nothing: no file), of which `limit` bytes are
-    /// compared. Another process that puts its content there between the check and the replacement cannot be
-    /// replaced unseen: `before` is then its content. Where the system cannot swap two files in one step,
-    /// as on some network and removable disks, that short moment is unguarded.
-    Replacement replace(const QByteArray& content, const std::optional<QByteArray>& expected,
-                        qint64 limit) const;
-    /// A plain file that a `write` or a `replace` left when it was cut short, and nothing else.
-    bool isInterruptedWrite() const;
+    /// Removes a temporary file that a `write` left when it was cut short, and nothing else: never one that
+    /// a write is still making, in this process or another. True when it did.
+    bool removeInterruptedWrite() const;
     void createFolder() const;
     /// Never over an existing item.
     void moveTo(const FileItem& destination) const;

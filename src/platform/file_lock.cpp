@@ -36,50 +36,29 @@ int openPlainFile(const QByteArray& path)
     return -1;
 }
 
-/// False when `patience` ran out first.
-bool lockWithin(int descriptor, int operation, std::chrono::milliseconds patience)
+FileLock::State lockWithin(int descriptor, std::chrono::milliseconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (::flock(descriptor, operation | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
-            return false;
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return FileLock::State::unavailable;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return FileLock::State::busy;
         std::this_thread::sleep_for(kRetryInterval);
     }
-    return true;
+    return FileLock::State::held;
 }
 
 } // namespace
 
 FileLock::FileLock(const FileItem& file, std::chrono::milliseconds patience)
+    : descriptor_(openPlainFile(QFile::encodeName(file.path())))
 {
-    const int descriptor = openPlainFile(QFile::encodeName(file.path()));
-    if (descriptor < 0)
-        return;
-    if (lockWithin(descriptor, LOCK_EX, patience))
-        descriptor_ = descriptor;
-    else
-        ::close(descriptor);
+    if (descriptor_ >= 0)
+        state_ = lockWithin(descriptor_, patience);
 }
 
 FileLock::~FileLock()
-{
-    if (isHeld())
-        ::close(descriptor_);
-}
-
-FolderUse::FolderUse(const FileItem& folder, std::chrono::milliseconds patience,
-                     const std::function<void()>& alone)
-    : descriptor_(::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-{
-    if (descriptor_ < 0)
-        return;
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
-        alone();
-    // From alone to shared is not one step: another process that starts may take the folder alone meanwhile.
-    lockWithin(descriptor_, LOCK_SH, patience);
-}
-
-FolderUse::~FolderUse()
 {
     if (descriptor_ >= 0)
         ::close(descriptor_);

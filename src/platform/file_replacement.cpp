@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,12 +37,6 @@ QByteArray encoded(const QString& path)
     throw Failure(path + ": " + QString::fromLocal8Bit(std::strerror(error)));
 }
 
-/// The system has no such operation for this disk.
-bool unsupported(int error)
-{
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
-}
-
 /// The folder of `path`, with its final "/".
 QString folderOf(const QString& path)
 {
@@ -63,20 +58,6 @@ QString landing(const QString& path)
     return place;
 }
 
-/// Nothing when there is no file at `path`; what is neither a file nor absent is never replaced.
-std::optional<QByteArray> contentAt(const QString& path, qint64 limit)
-{
-    struct stat status {};
-    if (::lstat(encoded(path), &status) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        fail(path, errno);
-    }
-    if (!S_ISREG(status.st_mode))
-        throw Failure(path + ": not a plain file");
-    return FileItem(path).read(limit);
-}
-
 /// 0, or what went wrong.
 int fill(int descriptor, const QByteArray& content, const QString& target)
 {
@@ -92,92 +73,82 @@ int fill(int descriptor, const QByteArray& content, const QString& target)
     return ::fsync(descriptor) == 0 ? 0 : errno;
 }
 
+/// `path` still names the file open as `descriptor`.
+bool stillNamed(int descriptor, const QString& path)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(descriptor, &open) == 0 && ::lstat(encoded(path), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+/// Locks a temporary file that was just made, so that no clean-up takes it while it is written. False when
+/// a clean-up took it first. Where the disk has no locks, no clean-up can take it either.
+bool claim(int descriptor, const QString& path)
+{
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    return stillNamed(descriptor, path);
+}
+
+/// Once a file has its new content, so that its new name lasts too. The content is in place already, so a
+/// folder that cannot be synced does not undo the write.
+void syncFolder(const QString& folder)
+{
+    const int descriptor = ::open(encoded(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
 /// A hidden file beside the one that it is to replace, holding the new content, with the old one's
-/// permissions. It is removed when it goes, unless it took that file's place.
+/// permissions. It stays locked from before it has any content until it has taken that file's place, and is
+/// removed if it goes before.
 class Temporary {
 public:
     Temporary(const QString& target, const QByteArray& content)
     {
-        int descriptor = -1;
-        while (descriptor < 0) {
+        while (descriptor_ < 0) {
             path_ = folderOf(target) + kTemporaryMarker +
                     QString::number(QRandomGenerator::system()->generate64(), 16)
                         .rightJustified(kRandomDigits, u'0');
-            descriptor = ::open(encoded(path_), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (descriptor < 0 && errno != EEXIST)
+            descriptor_ = ::open(encoded(path_), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (descriptor_ < 0 && errno != EEXIST)
                 fail(std::exchange(path_, {}), errno);
+            if (descriptor_ >= 0 && !claim(descriptor_, path_))
+                ::close(std::exchange(descriptor_, -1));
         }
-        int error = fill(descriptor, content, target);
-        if (::close(descriptor) != 0 && error == 0)
-            error = errno;
-        if (error != 0) {
-            ::unlink(encoded(std::exchange(path_, {})));
+        if (const int error = fill(descriptor_, content, target); error != 0) {
+            discard();
             fail(target, error);
         }
     }
-    ~Temporary()
-    {
-        if (!path_.isEmpty())
-            ::unlink(encoded(path_));
-    }
+    ~Temporary() { discard(); }
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
-
-    const QString& path() const { return path_; }
-
-    /// 0, or what the system answered.
-    int renameTo(const QString& target, unsigned flags) const
-    {
-        return ::renameat2(AT_FDCWD, encoded(path_), AT_FDCWD, encoded(target), flags) == 0 ? 0 : errno;
-    }
-
-    /// Its name now stands for nothing of ours.
-    void release() { path_.clear(); }
 
     void moveTo(const QString& target)
     {
         if (::rename(encoded(path_), encoded(target)) != 0)
             fail(target, errno);
-        release();
+        path_.clear();
+        syncFolder(folderOf(target));
     }
 
 private:
+    /// Unlocked only once its name is gone, so that no clean-up ever finds it named and free.
+    void discard()
+    {
+        if (!path_.isEmpty())
+            ::unlink(encoded(std::exchange(path_, {})));
+        if (descriptor_ >= 0)
+            ::close(std::exchange(descriptor_, -1));
+    }
+
     QString path_;
+    int descriptor_ = -1;
 };
-
-FileItem::Replacement create(Temporary& next, const QString& target, qint64 limit)
-{
-    // Unlike a plain rename, this never replaces a file that another process has just made.
-    const int error = next.renameTo(target, RENAME_NOREPLACE);
-    if (error == EEXIST)
-        return {.before = contentAt(target, limit)};
-    if (unsupported(error))
-        next.moveTo(target);
-    else if (error != 0)
-        fail(target, error);
-    next.release();
-    return {.done = true, .before = std::nullopt};
-}
-
-FileItem::Replacement exchange(Temporary& next, const QString& target, const QByteArray& expected,
-                               qint64 limit)
-{
-    const int error = next.renameTo(target, RENAME_EXCHANGE);
-    if (unsupported(error)) {
-        next.moveTo(target);
-        return {.done = true, .before = expected};
-    }
-    if (error != 0)
-        fail(target, error);
-    // What was replaced now has the temporary name, and goes with it once it is read. It was a file at the
-    // check; what is no longer one, or cannot be read, goes back.
-    try {
-        return {.done = true, .before = contentAt(next.path(), limit)};
-    } catch (const Failure&) {
-        next.renameTo(target, RENAME_EXCHANGE);
-        throw;
-    }
-}
 
 } // namespace
 
@@ -187,23 +158,21 @@ void FileItem::write(const QByteArray& content) const
     Temporary(target, content).moveTo(target);
 }
 
-FileItem::Replacement FileItem::replace(const QByteArray& content, const std::optional<QByteArray>& expected,
-                                        qint64 limit) const
-{
-    const QString target = landing(path_);
-    Temporary next(target, content);
-    const std::optional<QByteArray> now = contentAt(target, limit);
-    if (now != expected)
-        return {.before = now};
-    return now ? exchange(next, target, *now, limit) : create(next, target, limit);
-}
-
-bool FileItem::isInterruptedWrite() const
+bool FileItem::removeInterruptedWrite() const
 {
     static const QRegularExpression ours(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(kTemporaryMarker) + QString("[0-9a-f]{%1}").arg(kRandomDigits)));
+    if (!ours.match(name()).hasMatch())
+        return false;
+    const int descriptor = ::open(encoded(path_), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    // A write that is under way holds its lock, and one that has ended has taken the name away.
     struct stat status {};
-    return ours.match(name()).hasMatch() && ::lstat(encoded(path_), &status) == 0 && S_ISREG(status.st_mode);
+    const bool removed = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                         ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::unlink(encoded(path_)) == 0;
+    ::close(descriptor);
+    return removed;
 }
 
 } // namespace platform

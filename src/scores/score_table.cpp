@@ -2,7 +2,6 @@
 
 #include "build_config.h"
 #include "decks/identifiers.h"
-#include "platform/failure.h"
 #include "support/cipher.h"
 #include "support/colon_paths.h"
 #include "support/text.h"
@@ -20,8 +19,6 @@ using Centiemes = std::chrono::duration<qint64, std::centi>;
 constexpr qsizetype kPlusLongNomDeFichier = 255;
 constexpr qsizetype kChiffresDeLEmpreinte = 16;
 const QString kMisALEcart = ".damaged";
-/// Each try means that another save landed first: far more than there are instances at once.
-constexpr int kEssaisDEnregistrement = 100;
 
 /// Without the allowance 1.15 s, which a double holds as a little less, would show 14 hundredths.
 std::chrono::hh_mm_ss<Centiemes> Decouper(Secondes temps)
@@ -56,20 +53,6 @@ std::optional<int> RangDeLaCle(const Scores& scores, const QString& cle)
         if (scores.at(rang).MScore >= cle)
             return rang;
     return {};
-}
-
-/// The entries of `scores` that are not in `moins`, each as many times as it is more often there.
-std::vector<Score> Sauf(const Scores& scores, const Scores& moins)
-{
-    std::vector<Score> enTrop(moins.begin(), moins.end());
-    std::vector<Score> reste;
-    for (const Score& score : scores) {
-        if (const auto pareil = std::ranges::find(enTrop, score); pareil != enTrop.end())
-            enTrop.erase(pareil);
-        else if (score != Score())
-            reste.push_back(score);
-    }
-    return reste;
 }
 
 /// At most `taille` bytes of `texte`, which ends with a whole character.
@@ -126,23 +109,13 @@ std::optional<int> RangDe(const Scores& scores, const Score& score)
     return trouve == scores.end() ? std::nullopt : std::optional(int(trouve - scores.begin()));
 }
 
-Changement Ecart(const Scores& avant, const Scores& apres)
+Scores Appliquer(Scores scores, const EnAttente& changements)
 {
-    return {.retires = Sauf(avant, apres), .ajoutes = Sauf(apres, avant)};
-}
-
-Scores Appliquer(Scores scores, const Changement& changement)
-{
-    for (const Score& retire : changement.retires)
-        if (const std::optional<int> rang = RangDe(scores, retire)) {
-            std::shift_left(scores.begin() + *rang, scores.end(), 1);
-            scores.back() = {};
-        }
-    // The slowest first, so that equal times keep their order.
-    std::for_each(changement.ajoutes.rbegin(), changement.ajoutes.rend(), [&scores](const Score& ajoute) {
+    if (changements.vider)
+        scores = {};
+    for (const Score& ajoute : changements.ajoutes)
         if (const std::optional<int> rang = RangDeLaCle(scores, ajoute.MScore))
             scores = Inserer(scores, *rang, ajoute);
-    });
     return scores;
 }
 
@@ -193,30 +166,4 @@ std::optional<Scores> LireScores(const QString& texte)
         scores.at(rang) = {champs[0], champs[1], champs[2]};
     }
     return scores;
-}
-
-Scores LireTable(const std::optional<QByteArray>& octets, const Scores& repli)
-{
-    return octets ? LireScores(UnifierFinsDeLigne(NettoiBadEncod(*octets))).value_or(repli) : Scores();
-}
-
-Scores Enregistrer(std::optional<QByteArray> lu, Changement changement, const Scores& repli,
-                   const Remplacement& remplacer)
-{
-    for (int essai = 0; essai < kEssaisDEnregistrement; ++essai) {
-        const Scores avant = LireTable(lu, repli);
-        Scores apres = Appliquer(avant, changement);
-        const QByteArray texte = EcrireScores(apres).toUtf8();
-        const auto [fait, trouve] = remplacer(texte, lu);
-        if (fait && trouve == lu)
-            return apres;
-        if (fait) {
-            // What ours replaced is not what it was made from: the change that made that is made again.
-            changement = Ecart(avant, LireTable(trouve, avant));
-            lu = texte;
-        } else {
-            lu = trouve;
-        }
-    }
-    throw platform::Failure("SauverScores: the table kept changing");
 }

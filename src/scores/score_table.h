@@ -3,7 +3,7 @@
 #include "game/board.h"
 #include "game/game_clock.h"
 
-#include <functional>
+#include <map>
 #include <vector>
 
 // Times are written the same way in every locale.
@@ -38,15 +38,18 @@ bool EstVierge(const Scores& scores);
 /// The row of `score`; nothing when it is not there.
 std::optional<int> RangDe(const Scores& scores, const Score& score);
 
-/// What a save makes of a table: the entries that it takes out, then those that it puts in.
-struct Changement {
-    std::vector<Score> retires{};
+/// What this instance has changed in a table and not saved there yet.
+struct EnAttente {
+    /// A Reset, which drops what came before it.
+    bool vider = false;
+    /// In the order in which the games ended.
     std::vector<Score> ajoutes{};
+    /// The table as this instance last found it on disk; it stands for a file found damaged.
+    Scores connu{};
 };
-/// What made `apres` of `avant`; empty entries do not count.
-Changement Ecart(const Scores& avant, const Scores& apres);
-/// An added entry goes above the equal times, or nowhere when it is too slow.
-Scores Appliquer(Scores scores, const Changement& changement);
+/// `scores` after a Reset, if there was one, and then each added game at the row that it reaches, above the
+/// equal times, or nowhere when it is too slow.
+Scores Appliquer(Scores scores, const EnAttente& changements);
 
 /// `nom` + `extension`, or, when that is too long for the disk, `nom` cut and told apart from the names that
 /// begin alike by a digest of the whole. The same each time.
@@ -60,19 +63,6 @@ QString NomMisALEcart(const QString& table, int numero);
 QString EcrireScores(const Scores& scores);
 /// Nothing when the text, which has LF line ends, is damaged.
 std::optional<Scores> LireScores(const QString& texte);
-/// What a file's bytes hold: an empty table for no file, `repli` for a damaged one.
-Scores LireTable(const std::optional<QByteArray>& octets, const Scores& repli);
-
-/// Puts a text in the file's place if the file still holds `attendu`, as `FileItem::replace` does.
-using Remplacement = std::function<platform::FileItem::Replacement(const QByteArray& texte,
-                                                                   const std::optional<QByteArray>& attendu)>;
-/// Makes `changement` in the table that the file holds, `lu` (read as `LireTable` does with `repli`), and
-/// puts the result in place with `remplacer`. Whenever another save puts its table there first, the change
-/// is made again on that; and when one lands between the check and the replacement, its change is made again
-/// on ours. So no save loses what another one saved. Gives the table as it was saved.
-Scores Enregistrer(std::optional<QByteArray> lu, Changement changement, const Scores& repli,
-                   const Remplacement& remplacer);
-
 /// The best scores of the deal on the board. Its operations, which reach the disk, are in scores_file.cpp.
 struct TableScores {
     /// Reads the table of that name; false, and nothing read, when it is the one already held.
@@ -81,10 +71,18 @@ struct TableScores {
     void Inscrire(const QString& nom, Secondes temps);
     /// Empties the table, keeping its name, and saves it.
     void Effacer();
+    /// Holds no table, after a deal that failed. What is still to be saved stays so.
+    void Abandonner();
+    /// Saves what is still to be saved in every table, if the data folder's lock can be had within
+    /// `patience`. False when some of it is still to be saved because another instance held the lock.
+    bool EnregistrerEnAttente(std::chrono::milliseconds patience);
 
     /// Empty after a failed load.
     QString NomFichScores{};
     Scores entrees{};
     /// The row that the last game reached.
     std::optional<int> Rang{};
+    /// By the name of the table: what could not be saved yet, while another instance held the lock. The
+    /// entries of the table held show it already.
+    std::map<QString, EnAttente> enAttente{};
 };

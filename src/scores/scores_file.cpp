@@ -2,8 +2,12 @@
 
 #include "game/durations.h"
 #include "platform/failure.h"
+#include "platform/timer.h"
 #include "support/alerts.h"
 #include "support/files.h"
+#include "support/text.h"
+
+#include <ranges>
 
 using namespace Fncts;
 
@@ -20,15 +24,25 @@ void MettreALEcart(const FileItem& fichier)
     int numero = 1;
     while (ecart(numero).exists())
         ++numero;
-    platform::succeeds([&] { fichier.moveTo(ecart(numero)); });
+    fichier.moveTo(ecart(numero));
 }
 
-/// Nothing when there is no file. Throws when it cannot be read.
-std::optional<QByteArray> Contenu(const FileItem& fichier)
+/// The table that the file holds: empty when there is none, and when it is damaged, which sets it aside,
+/// `connu`. Throws when the file cannot be read, which must not be replaced then.
+Scores TableSurLeDisque(const FileItem& fichier, const Scores& connu)
 {
     if (!PasNil_Existe_Alias(fichier))
-        return std::nullopt;
-    return fichier.read(kPlusGrandFichier);
+        return {};
+    if (const std::optional<Scores> lues = LireScores(LireTexte(fichier, kPlusGrandFichier)))
+        return *lues;
+    MettreALEcart(fichier);
+    return connu;
+}
+
+void SignalerEchec(const QString& table)
+{
+    BeepNbT(kBipsEchec);
+    Alerte(TexteAlerte("SauverScores, problem while writing file!\n" + table));
 }
 
 } // namespace
@@ -53,61 +67,87 @@ Scores ChargerMeilleursScores(const FileItem& fichier)
         Alerte(TexteAlerte("ChargerScores, problem while reading file!"));
     Pause(Durees::kAvantMiseALEcart);
     if (!fichier.isFolder())
-        MettreALEcart(fichier);
+        platform::succeeds([&] { MettreALEcart(fichier); });
     return {};
 }
 
-void SauverMeilleursScores(TableScores& table, const ChangementPour& changementPour)
+bool TableScores::EnregistrerEnAttente(std::chrono::milliseconds patience)
 {
-    const VerrouDesDonnees verrou;
-    const FileItem fichier = FichierDeLaTable(table);
-    std::optional<QByteArray> lu;
-    // The table in memory stands for a file that cannot be read, which then cannot be replaced either.
-    if (platform::succeeds([&] { lu = Contenu(fichier); }))
-        table.entrees = LireTable(lu, table.entrees);
-    const std::optional<Changement> changement = changementPour(table.entrees);
-    if (!changement)
-        return;
-    const Remplacement remplacer = [&](const QByteArray& texte, const std::optional<QByteArray>& attendu) {
-        return fichier.replace(texte, attendu, kPlusGrandFichier);
-    };
-    if (platform::succeeds([&] { table.entrees = Enregistrer(lu, *changement, table.entrees, remplacer); }))
-        return;
-    table.entrees = Appliquer(table.entrees, *changement);
-    BeepNbT(kBipsEchec);
-    Alerte(TexteAlerte("SauverScores, problem while writing file!"));
+    if (enAttente.empty())
+        return true;
+    const VerrouDesDonnees verrou(patience);
+    if (verrou.Occupe())
+        return false;
+    for (const auto& [nom, changements] : enAttente) {
+        const FileItem fichier = DossierPref.child(nom);
+        std::optional<Scores> enregistrees;
+        const bool fait = platform::succeeds([&] {
+            enregistrees = Appliquer(TableSurLeDisque(fichier, changements.connu), changements);
+            fichier.write(EcrireScores(*enregistrees).toUtf8());
+        });
+        // After a failure the table shows what would have been saved, and nothing is tried again.
+        if (!fait)
+            SignalerEchec(nom);
+        else if (nom == NomFichScores)
+            entrees = *enregistrees;
+    }
+    enAttente.clear();
+    return true;
 }
 
-void AjouterMeilleurScore(TableScores& table, const QString& nom, Secondes temps)
+void EnregistrerAvantDeQuitter(TableScores& table)
 {
-    const Score score = Score::De(nom, temps);
-    SauverMeilleursScores(table, [&](const Scores& surLeDisque) -> std::optional<Changement> {
-        if (!Classer(surLeDisque, temps))
-            return std::nullopt;
-        return Changement{.ajoutes = {score}};
-    });
-    table.Rang = RangDe(table.entrees, score);
+    const auto fin = platform::eventLoop().now() + Durees::kEnregistrementAuDepart;
+    while (!table.EnregistrerEnAttente(Durees::kAttenteDuVerrou)) {
+        if (platform::eventLoop().now() >= fin) {
+            for (const QString& nom : std::views::keys(table.enAttente))
+                SignalerEchec(nom);
+            table.enAttente.clear();
+            return;
+        }
+        platform::holdFor(Durees::kEntreDeuxEnregistrements);
+    }
 }
 
 bool TableScores::Charger(const QString& nom)
 {
     if (NomFichScores == nom)
         return false;
-    *this = {.NomFichScores = nom};
+    NomFichScores = nom;
+    Rang.reset();
     entrees = ChargerMeilleursScores(FichierDeLaTable(*this));
+    if (const auto changements = enAttente.find(nom); changements != enAttente.end())
+        entrees = Appliquer(entrees, changements->second);
     return true;
+}
+
+void TableScores::Abandonner()
+{
+    NomFichScores.clear();
+    entrees = {};
+    Rang.reset();
 }
 
 void TableScores::Inscrire(const QString& nom, Secondes temps)
 {
     if (nom.isEmpty())
         Rang.reset();
-    if (Rang)
-        AjouterMeilleurScore(*this, nom, temps);
+    if (!Rang)
+        return;
+    const Score score = Score::De(nom, temps);
+    auto [changements, nouveau] = enAttente.try_emplace(NomFichScores);
+    if (nouveau)
+        changements->second.connu = entrees;
+    changements->second.ajoutes.push_back(score);
+    entrees = Appliquer(entrees, {.ajoutes = {score}});
+    EnregistrerEnAttente(Durees::kAttenteDuVerrou);
+    Rang = RangDe(entrees, score);
 }
 
 void TableScores::Effacer()
 {
     Rang.reset();
-    SauverMeilleursScores(*this, [](const Scores& surLeDisque) { return Ecart(surLeDisque, {}); });
+    entrees = {};
+    enAttente[NomFichScores] = {.vider = true};
+    EnregistrerEnAttente(Durees::kAttenteDuVerrou);
 }

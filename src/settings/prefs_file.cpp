@@ -32,7 +32,7 @@ void EcrireFichierPrefs(const Preferences& prefs)
 {
     if (!PasNil_Existe_Alias(DossierPref))
         return;
-    const VerrouDesDonnees verrou;
+    // Those of the last instance to quit hold: the file is replaced whole, so it takes no turn.
     EcrireTexte(FichierPrefs(), EcrirePreferences(prefs), "PrefsSauver");
 }
 

@@ -13,7 +13,7 @@ struct LecturePrefs {
 
 LecturePrefs LireFichierPrefs();
 
-/// Replaces the preferences file under the data folder's lock; nothing without a data folder.
+/// Replaces the preferences file; nothing without a data folder.
 void EcrireFichierPrefs(const Preferences& prefs);
 
 /// The deck-making tool beside the program, or else the one in the applications folder.

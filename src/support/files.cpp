@@ -6,8 +6,6 @@
 #include "support/system.h"
 #include "support/text.h"
 
-#include <memory>
-
 namespace Fncts {
 namespace {
 
@@ -15,8 +13,6 @@ const QString kNomDossierDonnees = "org.pairlume.Pairlume Datas";
 const QString kNomAncienDossier = "Pairlume";
 /// Hidden, as the player has no use for it.
 const QString kNomVerrou = ".Pairlume.lock";
-/// Far longer than any save takes: an instance that holds the lock longer has hung.
-constexpr std::chrono::seconds kPatienceDuVerrou{2};
 
 /// The plain name, since another program's "pairlume" is no earlier folder of ours to move.
 FileItem AncienEmplacement(const QString& nom)
@@ -36,23 +32,12 @@ void CreerDossierDonnees(const FileItem& dossier)
         ancien.moveTo(dossier.child(kNomFichierPrefs));
 }
 
-/// Only the temporary files of our own saves: whatever else is there is left alone, even what earlier
-/// versions left, since their names are such as a player may give a copy.
+/// Only the temporary files of our own saves that no save is still writing: whatever else is there is left
+/// alone, even what earlier versions left, since their names are such as a player may give a copy.
 void RetirerLesRestes(const FileItem& dossier)
 {
     for (const FileItem& element : dossier.children())
-        if (element.isInterruptedWrite())
-            platform::succeeds([&] { element.remove(); });
-}
-
-/// Held while the program runs, so that no other instance clears away a file that one of its saves needs.
-void UtiliserLeDossier(const FileItem& dossier)
-{
-    static std::unique_ptr<platform::FolderUse> usage;
-    usage.reset();
-    // Another instance that runs may be in the middle of a save, so only one that is alone clears them away.
-    usage =
-        std::make_unique<platform::FolderUse>(dossier, kPatienceDuVerrou, [&] { RetirerLesRestes(dossier); });
+        element.removeInterruptedWrite();
 }
 
 } // namespace
@@ -119,11 +104,14 @@ bool DefDossAppDataPref()
     if (IsDoss_f(dossier.resolved()))
         DossierPref = dossier.resolved();
     if (DossierPref)
-        UtiliserLeDossier(DossierPref);
+        RetirerLesRestes(DossierPref);
     return bool(DossierPref);
 }
 
-VerrouDesDonnees::VerrouDesDonnees() : verrou_(DossierPref.child(kNomVerrou), kPatienceDuVerrou) {}
+VerrouDesDonnees::VerrouDesDonnees(std::chrono::milliseconds patience)
+    : verrou_(DossierPref.child(kNomVerrou), patience)
+{
+}
 
 QString LireTexte(const FileItem& fichier, qint64 limite)
 {

@@ -38,14 +38,18 @@ FileItem RetDossCetApp();
 /// Whether the board takes `element` when it is dragged there: a folder or an alias, never a plain file.
 bool RetAcceptFilDrop(const FileItem& element);
 
-/// Finds or makes the data folder `DossierPref`, moving older preferences into it and, when no other instance
-/// is using it, clearing away what interrupted saves left there. False when there is none.
+/// Finds or makes the data folder `DossierPref`, moving older preferences into it and clearing away what
+/// interrupted saves left there. False when there is none.
 bool DefDossAppDataPref();
 
-/// Held around every change in the data folder, so that two instances of the game take turns.
+/// Held over the whole read, change and write of a scores table, so that the instances of the game that share
+/// the data folder take turns. Where no lock can be had there, a save goes on without one.
 class VerrouDesDonnees {
 public:
-    VerrouDesDonnees();
+    explicit VerrouDesDonnees(std::chrono::milliseconds patience);
+
+    /// Another instance held it for the whole wait, so nothing may be saved now.
+    bool Occupe() const { return verrou_.state() == platform::FileLock::State::busy; }
 
 private:
     platform::FileLock verrou_;

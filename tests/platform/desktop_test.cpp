@@ -27,6 +27,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <atomic>
+#include <thread>
+
 using platform::Failure;
 using testing::ElementsAre;
 
@@ -81,9 +84,6 @@ TEST(FileItems, AreReplacedGameAfterGameWhateverTheLengthOfTheirNames)
             file.write(content);
             EXPECT_EQ(contentOf(file), content) << name.toUtf8().size();
         }
-        EXPECT_TRUE(file.replace("fourth", "third", 10).done) << name.toUtf8().size();
-        EXPECT_TRUE(file.replace("fifth", "fourth", 10).done) << name.toUtf8().size();
-        EXPECT_EQ(contentOf(file), "fifth");
     }
     names.sort();
     EXPECT_EQ(namesIn(folder), names) << "Nothing is left beside them";
@@ -97,7 +97,7 @@ TEST(FileItems, AWriteGoesWhereAnAliasLeadsAndKeepsThePermissions)
     QFile::setPermissions(target.path(), permissions);
     const FileItem alias = box.link("data/scores", target.path());
     alias.write("new");
-    EXPECT_TRUE(alias.replace("newer", "new", 10).done);
+    alias.write("newer");
     EXPECT_TRUE(alias.isAlias());
     EXPECT_EQ(contentOf(target), "newer");
     const auto theUsers = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
@@ -105,55 +105,75 @@ TEST(FileItems, AWriteGoesWhereAnAliasLeadsAndKeepsThePermissions)
     EXPECT_THAT(namesIn(box.at("elsewhere")), ElementsAre("scores"));
 }
 
-TEST(FileItems, AReplacementTakesThePlaceOfWhatItExpectsAloneAndTellsWhatItFound)
+TEST(FileItems, AWriteUnderWayIsNeverClearedAwayButOneCutShortIs)
 {
-    using Replacement = FileItem::Replacement;
     const Sandbox box;
-    const FileItem file = box.at("table");
-    EXPECT_EQ(file.replace("one", std::nullopt, 10), (Replacement{true, std::nullopt}));
-    EXPECT_EQ(file.replace("two", std::nullopt, 10), (Replacement{false, "one"}));
-    EXPECT_EQ(file.replace("two", "none", 10), (Replacement{false, "one"}));
-    EXPECT_EQ(file.replace("two", "one", 10), (Replacement{true, "one"}));
-    EXPECT_EQ(file.replace("three", "two", 10), (Replacement{true, "two"}));
-    EXPECT_EQ(contentOf(file), "three");
-    file.remove();
-    EXPECT_EQ(file.replace("four", "three", 10), (Replacement{false, std::nullopt}));
+    const FileItem folder = box.folder("data");
+    const FileItem file = folder.child("table");
+    const QByteArray content(64 << 20, 'x');
+    // Another instance starts while this one writes, and clears away what it takes for leftovers.
+    int seen = 0;
+    for (int write = 0; write < 20 && seen == 0; ++write) {
+        std::atomic<bool> done = false;
+        std::thread other([&] {
+            while (!done)
+                for (const FileItem& item : folder.children())
+                    if (item.name() != "table") {
+                        ++seen;
+                        EXPECT_FALSE(item.removeInterruptedWrite());
+                    }
+        });
+        EXPECT_NO_THROW(file.write(content));
+        done = true;
+        other.join();
+    }
+    ASSERT_GT(seen, 0) << "The write was never caught under way";
+    EXPECT_EQ(contentOf(file).size(), content.size());
+    EXPECT_THAT(namesIn(folder), ElementsAre("table"));
 
-    const FileItem folder = box.folder("folder");
-    const FileItem alias = box.link("alias", box.root().path());
-    for (const FileItem& other : {folder, alias, box.pipe("pipe")})
-        EXPECT_THROW(other.replace("x", std::nullopt, 10), Failure) << other.name().toStdString();
-    EXPECT_TRUE(folder.isFolder());
-    EXPECT_THAT(namesIn(box.root()), ElementsAre("alias", "folder", "pipe"));
+    // What a killed write left: its lock went with it.
+    const FileItem leftover = box.file("data/.Pairlume-save-0123456789abcdef", "half");
+    QProcess holder;
+    holder.start("sh", {"-c", "exec 9<>\"$0\" && flock 9 && exec sleep 60", leftover.path()});
+    ASSERT_TRUE(holder.waitForStarted());
+    for (int wait = 0; wait < 5000 && platform::FileLock(leftover, 0ms).state() != platform::FileLock::State::busy;
+         ++wait)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(leftover.removeInterruptedWrite());
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_TRUE(leftover.removeInterruptedWrite());
+    EXPECT_FALSE(leftover.exists());
 }
 
-TEST(FileLocks, AreHeldInTurnAndNeverWaitedForLong)
+TEST(FileLocks, AreHeldInTurnAndABusyOneIsWaitedForBriefly)
 {
+    using State = platform::FileLock::State;
     const Sandbox box;
     const FileItem file = box.at("lock");
     {
         const platform::FileLock first(file, 0ms);
-        ASSERT_TRUE(first.isHeld());
+        ASSERT_EQ(first.state(), State::held);
         const auto before = std::chrono::steady_clock::now();
-        EXPECT_FALSE(platform::FileLock(file, 50ms).isHeld());
+        EXPECT_EQ(platform::FileLock(file, 50ms).state(), State::busy);
         EXPECT_GE(std::chrono::steady_clock::now() - before, 50ms);
     }
-    EXPECT_TRUE(platform::FileLock(file, 0ms).isHeld());
-    EXPECT_FALSE(platform::FileLock(box.at("missing/lock"), 0ms).isHeld());
+    EXPECT_EQ(platform::FileLock(file, 0ms).state(), State::held);
 }
 
-TEST(FileLocks, NeverFollowAnAliasNorMakeAnythingButTheirOwnFile)
+TEST(FileLocks, AreNotHadWhereAnythingButAPlainFileIsAndNeverFollowAnAlias)
 {
     const Sandbox box;
     const FileItem planted = box.folder("elsewhere").child("planted");
     const FileItem kept = box.file("elsewhere/kept", "kept");
     for (const FileItem& lock :
          {box.link("data/dangling", planted.path()), box.link("data/kept", kept.path()),
-          box.pipe("data/pipe"), box.folder("data/folder")})
-        EXPECT_FALSE(platform::FileLock(lock, 0ms).isHeld()) << lock.name().toStdString();
+          box.pipe("data/pipe"), box.folder("data/folder"), box.at("missing/lock")})
+        EXPECT_EQ(platform::FileLock(lock, 0ms).state(), platform::FileLock::State::unavailable)
+            << lock.name().toStdString();
     EXPECT_THAT(namesIn(box.at("elsewhere")), ElementsAre("kept"));
     EXPECT_EQ(contentOf(kept), "kept");
-    EXPECT_TRUE(platform::FileLock(box.at("data/lock"), 0ms).isHeld());
+    EXPECT_EQ(platform::FileLock(box.at("data/lock"), 0ms).state(), platform::FileLock::State::held);
 }
 
 TEST(Pictures, APhotoIsTurnedUprightAndReduced)

@@ -1,4 +1,5 @@
 #include "companions/win_controle.h"
+#include "game/durations.h"
 #include "harness/pixels.h"
 #include "harness/program.h"
 #include "platform/appearance.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -206,41 +208,20 @@ TEST(ScoreTable, ADamagedTableIsSetAsideUnderANameThatFitsWhereverItsOwnDoes)
     EXPECT_EQ(names.size(), 3 * tables.size());
 }
 
-TEST(ScoreTable, ASaveKeepsWhatAnotherOneSavedWhileItWasUnderWay)
+TEST(ScoreTable, WhatIsNotSavedYetIsMadeAgainOnTheTableAsItIsOnDisk)
 {
-    const Sandbox box;
-    const FileItem file = box.at("table");
-    const auto text = [](const Scores& scores) { return EcrireScores(scores).toUtf8(); };
-    const Remplacement onDisk = [&](const QByteArray& content, const std::optional<QByteArray>& expected) {
-        return file.replace(content, expected, 1 << 20);
+    const Scores onDisk = Inserer(Inserer({}, 0, Score::De("Bob", 20s)), 0, Score::De("Cid", 10s));
+    const Score ann = Score::De("Ann", 20s);
+    const Score dan = Score::De("Dan", 20s);
+    const std::tuple<const char*, Scores, EnAttente, Scores> cases[] = {
+        // As the open game's table showed them: each above the equal times that came before.
+        {"games", onDisk, {.ajoutes = {ann, dan}}, Inserer(Inserer(onDisk, 1, ann), 1, dan)},
+        {"a reset", onDisk, {.vider = true}, {}},
+        {"a game after a reset", onDisk, {.vider = true, .ajoutes = {ann}}, Inserer({}, 0, ann)},
+        {"too slow", fullTable(1s), {.ajoutes = {Score::De("Eve", 2h)}}, fullTable(1s)},
     };
-    const Scores read = fullTable(1h);
-    const Score ours = Score::De("Ann", 10s);
-    const Score theirs = Score::De("Bob", 20s);
-    const std::tuple<const char*, Scores, Scores> cases[] = {
-        {"a score", Inserer(read, 0, theirs), Inserer(Inserer(read, 0, theirs), 0, ours)},
-        {"a reset", {}, Inserer({}, 0, ours)},
-    };
-    for (const auto& [what, elsewhere, saved] : cases) {
-        SCOPED_TRACE(what);
-        // Since our save read the table: it starts again from that.
-        file.write(text(elsewhere));
-        EXPECT_EQ(Enregistrer(text(read), {.ajoutes = {ours}}, {}, onDisk), saved);
-        EXPECT_EQ(LireTable(contentOf(file), {}), saved);
-
-        // Between its check and its replacement, so that ours replaced it: its change is made again on ours.
-        file.write(text(read));
-        bool landed = false;
-        const Remplacement racing = [&](const QByteArray& content,
-                                        const std::optional<QByteArray>& expected) {
-            if (std::exchange(landed, true))
-                return onDisk(content, expected);
-            file.write(content);
-            return FileItem::Replacement{true, text(elsewhere)};
-        };
-        EXPECT_EQ(Enregistrer(text(read), {.ajoutes = {ours}}, {}, racing), saved);
-        EXPECT_EQ(LireTable(contentOf(file), {}), saved);
-    }
+    for (const auto& [what, before, changes, saved] : cases)
+        EXPECT_EQ(Appliquer(before, changes), saved) << what;
 }
 
 TEST(ScoreTable, EachPlaceHasItsWordsAndSound)
@@ -547,14 +528,17 @@ TEST_F(Ranking, ResetAsksFirst)
 
 TEST_F(Ranking, ADamagedFileIsSetAsideAndAFolderIsLeftAlone)
 {
-    for (const QByteArray damage : {"first", "second"}) {
+    const QByteArray damages[] = {"first", "second", "third", "fourth"};
+    for (const QByteArray& damage : damages) {
         tableFile().write(damage);
         start({});
         quit();
     }
-    EXPECT_EQ(beeps, 6);
+    EXPECT_EQ(beeps, 3 * std::size(damages));
     EXPECT_EQ(contentOf(FileItem(tableFile().path() + ".damaged")), "first");
-    EXPECT_EQ(contentOf(FileItem(tableFile().path() + ".damaged.2")), "second");
+    for (int number = 2; number <= int(std::size(damages)); ++number)
+        EXPECT_EQ(contentOf(FileItem(tableFile().path() + ".damaged." + QString::number(number))),
+                  damages[number - 1]);
 
     tableFile().createFolder();
     start();
@@ -628,32 +612,113 @@ TEST_F(Ranking, TwoSavesNeverInterleave)
     EXPECT_EQ(stored()[1].MNom, "Bob");
 }
 
-TEST_F(Ranking, AnInstanceThatStallsWithTheLockNeitherHoldsUpAnotherNorLosesItsScore)
+TEST_F(Ranking, AScoreThatAStalledInstanceHoldsUpShowsAtOnceAndIsSavedAtTheNextSave)
 {
-    tableFile().write(EcrireScores(fullTable(1h)).toUtf8());
+    const Scores earlier = fullTable(1h);
+    tableFile().write(EcrireScores(earlier).toUtf8());
     start({});
     findAllPairs();
-    std::latch stalled(1);
-    std::latch saved(1);
-    // Another instance takes the lock, reads the table, and stops for longer than we wait for it.
-    std::thread other([&] {
-        const platform::FileLock lock(dataFolder().child(".Pairlume.lock"), 0ms);
-        const QByteArray read = contentOf(tableFile());
-        stalled.count_down();
-        saved.wait();
-        Enregistrer(read, {.ajoutes = {Score::De("Alice", 10ms)}}, {},
-                    [&](const QByteArray& content, const std::optional<QByteArray>& expected) {
-                        return tableFile().replace(content, expected, 1 << 20);
-                    });
-    });
-    stalled.wait();
-    const auto before = std::chrono::steady_clock::now();
+    {
+        // Another instance has stopped in the middle of its save.
+        const platform::FileLock stalled(dataFolder().child(".Pairlume.lock"), 0ms);
+        const auto before = std::chrono::steady_clock::now();
+        enterName("Ann");
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+        EXPECT_EQ(cell(0, 1), "Ann");
+        EXPECT_EQ(stored(), earlier);
+        command("OptSmNbC1");
+        command("OptSmNbC0");
+        EXPECT_EQ(cell(0, 1), "Ann") << "Another deal does not lose it";
+    }
+    command("FichierNouvellePartie");
+    findAllPairs();
     enterName("Bob");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << "It waits 2 s for the lock, and no longer";
-    saved.count_down();
-    other.join();
-    EXPECT_EQ(stored()[0].MNom, "Alice");
-    EXPECT_EQ(stored()[1].MNom, "Bob");
+    EXPECT_EQ(stored()[0].MNom, "Bob");
+    EXPECT_EQ(stored()[1].MNom, "Ann");
+    EXPECT_EQ(stored()[2], earlier[0]);
+    EXPECT_THAT(alerts(), ElementsAre());
+}
+
+TEST_F(Ranking, AQuitWaitsAFewSecondsForTheLockThenNamesWhatItCouldNotSave)
+{
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed ? "freed" : "held");
+        start({});
+        findAllPairs();
+        std::latch taken(1);
+        std::atomic<bool> quitting = false;
+        std::atomic<bool> ended = false;
+        // Another instance stalls in the middle of its save, and goes on half a second into our quitting.
+        std::thread other([&] {
+            const platform::FileLock stalled(dataFolder().child(".Pairlume.lock"), 0ms);
+            taken.count_down();
+            while (!quitting)
+                std::this_thread::sleep_for(1ms);
+            for (auto waited = 0ms; !ended && (!freed || waited < 500ms); waited += 1ms)
+                std::this_thread::sleep_for(1ms);
+        });
+        taken.wait();
+        enterName("Ann");
+        quitting = true;
+        const platform::Duration before = platform::eventLoop().now();
+        choose("FichierQuitter");
+        ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, 2 * Durees::kEnregistrementAuDepart));
+        ended = true;
+        other.join();
+        if (freed) {
+            EXPECT_EQ(stored()[0].MNom, "Ann");
+            EXPECT_THAT(alerts(), ElementsAre());
+        } else {
+            EXPECT_GE(platform::eventLoop().now() - before, Durees::kEnregistrementAuDepart);
+            EXPECT_FALSE(tableFile().exists());
+            EXPECT_THAT(alerts(), ElementsAre(Says("problem while writing file!\n" + tableFile().name())));
+        }
+        Fncts::RemoveFileOrFolder(dataFolder());
+    }
+}
+
+TEST_F(Ranking, ATemporaryFileRemovedInTheMiddleOfASaveLosesNoEarlierScore)
+{
+    const Scores earlier = fullTable(1h);
+    tableFile().write(EcrireScores(earlier).toUtf8());
+    start({});
+    std::atomic<bool> done = false;
+    // Whoever it is that removes them.
+    std::thread remover([&] {
+        while (!done)
+            for (const FileItem& item : dataFolder().children())
+                if (item.name().startsWith(".Pairlume-save-"))
+                    item.remove();
+    });
+    QStringList saved;
+    for (const QString name : {"Ann", "Bob", "Cid", "Dan", "Eve"}) {
+        findAllPairs();
+        enterName(name);
+        if (alerts().empty())
+            saved << name;
+        dismissDialogs();
+        command("FichierNouvellePartie");
+    }
+    done = true;
+    remover.join();
+    const Scores table = stored();
+    for (int rank = 0; rank < kNbScores - 5; ++rank)
+        EXPECT_TRUE(RangDe(table, earlier[rank])) << rank;
+    for (const QString& name : saved)
+        EXPECT_TRUE(std::ranges::count(table, name, &Score::MNom)) << name.toStdString();
+}
+
+TEST_F(Ranking, ATableDamagedDuringAGameIsSetAsideAndItsScoresKept)
+{
+    const Scores earlier = fullTable(1h);
+    tableFile().write(EcrireScores(earlier).toUtf8());
+    start({});
+    findAllPairs();
+    tableFile().write("damaged");
+    enterName("Ann");
+    EXPECT_EQ(contentOf(FileItem(tableFile().path() + ".damaged")), "damaged");
+    EXPECT_EQ(stored(), Inserer(earlier, 0, stored()[0]));
+    EXPECT_EQ(stored()[0].MNom, "Ann");
 }
 
 TEST_F(Ranking, AnAliasPlantedInPlaceOfTheLockIsNeverFollowedAndTheGameIsSaved)

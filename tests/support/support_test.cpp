@@ -128,10 +128,13 @@ TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
     others.sort();
 
     {
-        // Another instance that still runs may be in the middle of a save.
-        const platform::FolderUse other(home.at(data), 0ms, [] {});
+        // Another instance is in the middle of a save to this one.
+        const platform::FileLock saving(home.at(data + ".Pairlume-save-ffffffffffffffff"), 0ms);
+        ASSERT_EQ(saving.state(), platform::FileLock::State::held);
         ASSERT_TRUE(DefDossAppDataPref());
-        EXPECT_EQ(namesIn(DossierPref).size(), others.size() + leftovers.size());
+        QStringList kept = others + QStringList{leftovers[1]};
+        kept.sort();
+        EXPECT_EQ(namesIn(DossierPref), kept);
     }
     ASSERT_TRUE(DefDossAppDataPref());
     EXPECT_EQ(namesIn(DossierPref), others);
