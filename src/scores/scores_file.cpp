@@ -39,6 +39,17 @@ Scores TableSurLeDisque(const FileItem& fichier, const Scores& connu)
     return connu;
 }
 
+/// What was saved; nothing after a failure, which leaves the earlier file whole.
+std::optional<Scores> Enregistrer(const FileItem& fichier, const EnAttente& changements)
+{
+    std::optional<Scores> enregistrees;
+    const bool fait = platform::succeeds([&] {
+        enregistrees = Appliquer(TableSurLeDisque(fichier, changements.connu), changements);
+        fichier.write(EcrireScores(*enregistrees).toUtf8());
+    });
+    return fait ? enregistrees : std::nullopt;
+}
+
 void SignalerEchec(const QString& table)
 {
     BeepNbT(kBipsEchec);
@@ -75,23 +86,24 @@ bool TableScores::EnregistrerEnAttente(std::chrono::milliseconds patience)
 {
     if (enAttente.empty())
         return true;
-    const VerrouDesDonnees verrou(patience);
-    if (verrou.Occupe())
-        return false;
-    for (const auto& [nom, changements] : enAttente) {
-        const FileItem fichier = DossierPref.child(nom);
-        std::optional<Scores> enregistrees;
-        const bool fait = platform::succeeds([&] {
-            enregistrees = Appliquer(TableSurLeDisque(fichier, changements.connu), changements);
-            fichier.write(EcrireScores(*enregistrees).toUtf8());
-        });
-        // After a failure the table shows what would have been saved, and nothing is tried again.
-        if (!fait)
-            SignalerEchec(nom);
-        else if (nom == NomFichScores)
-            entrees = *enregistrees;
+    QStringList echecs;
+    {
+        const VerrouDesDonnees verrou(patience);
+        if (verrou.Occupe())
+            return false;
+        for (const auto& [nom, changements] : enAttente)
+            if (const std::optional<Scores> enregistrees = Enregistrer(DossierPref.child(nom), changements)) {
+                if (nom == NomFichScores)
+                    entrees = *enregistrees;
+            } else {
+                echecs << nom;
+            }
+        enAttente.clear();
     }
-    enAttente.clear();
+    // Once the lock is let go, since the player may leave the message open for long. The table shows what
+    // would have been saved, and nothing is tried again.
+    for (const QString& nom : echecs)
+        SignalerEchec(nom);
     return true;
 }
 

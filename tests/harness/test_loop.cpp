@@ -60,6 +60,8 @@ void TestLoop::runModal(QWidget& window)
 {
     if (window.objectName() == "Alerte") {
         alerts.append(static_cast<QMessageBox&>(window).text());
+        if (whileAlerting)
+            whileAlerting();
         return;
     }
     modals_.push_back(&window);

@@ -31,6 +31,8 @@ public:
 
     /// Developer alerts are collected here instead of being shown.
     QStringList alerts;
+    /// Runs where an alert would be shown, while the program waits for the player.
+    std::function<void()> whileAlerting;
     bool hasQuit = false;
     /// What each piece of background work takes on the test clock, so that a test sees what runs at once.
     platform::Duration backgroundLength{};

@@ -551,11 +551,15 @@ TEST_F(Ranking, AFullDiskIsReportedAndLeavesTheEarlierTable)
     tableFile().write(EcrireScores(fullTable(10s)).toUtf8());
     start({});
     findAllPairs();
+    std::optional<platform::FileLock::State> lock;
+    loop.whileAlerting = [&] { lock = platform::FileLock(dataFolder().child(".Pairlume.lock"), 0ms).state(); };
     {
         const FullDisk full;
         enterName("Ann");
     }
+    loop.whileAlerting = {};
     EXPECT_THAT(alerts(), ElementsAre(Says("SauverScores, problem while writing file!")));
+    EXPECT_EQ(lock, platform::FileLock::State::held) << "The message does not keep other instances waiting";
     EXPECT_EQ(stored(), fullTable(10s));
 }
 
