@@ -51,6 +51,12 @@ platform::Opener::OrElse SiRienNOuvre(const QString& quoi, std::function<void()>
     };
 }
 
+/// A link as the player reads it: a mail subject's "18:27", not the "18%3A27" that the link itself carries.
+QString Lisible(const QUrl& adresse)
+{
+    return QUrl::fromPercentEncoding(adresse.toDisplayString().toUtf8());
+}
+
 } // namespace
 
 void PressPapTxt(const QString& texte)
@@ -80,7 +86,7 @@ QString AdresseDuSite(const QString& chemin)
 
 void Ouvrir(const QUrl& adresse, std::function<void()> sinon)
 {
-    platform::opener().open(adresse, SiRienNOuvre(adresse.toString(), std::move(sinon)));
+    platform::opener().open(adresse, SiRienNOuvre(Lisible(adresse), std::move(sinon)));
 }
 
 void Ouvrir(const FileItem& element, std::function<void()> sinon)

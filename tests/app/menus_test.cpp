@@ -1,6 +1,8 @@
+#include "build_config.h"
 #include "harness/program.h"
 #include "platform/desktop.h"
 #include "scores/win_scores.h"
+#include "support/text.h"
 
 #include <QAbstractScrollArea>
 #include <QMessageBox>
@@ -119,6 +121,32 @@ TEST_F(Menus, WhatNothingCanOpenIsNamedOnceTheProgramIsFree)
     EXPECT_TRUE(loop.runUntil([this] { return !message().isEmpty(); }, 5min));
     EXPECT_FALSE(winMain().activite.PlatEnCours);
     named(dataFolder().path());
+}
+
+TEST_F(Menus, WhatNothingCanOpenIsNamedAsThePlayerReadsItInEachLanguage)
+{
+    const auto clickOn = [this](const QString& name) {
+        loop.act([&] { QTest::mouseClick(&control(name), Qt::LeftButton); });
+    };
+    for (const QString language : {"fr", "en", "de"}) {
+        ChoisirLangue(language);
+        start({});
+        cannotOpen = true;
+        command("AppleAPropos");
+        held = {Key::Option};
+        clickOn("StaticTextVersion");
+        held = {};
+        // The subject ends in the time of the build, whose colon the link carries encoded.
+        clickOn("Email2");
+        ASSERT_TRUE(loop.runUntil([this] { return !message().isEmpty(); }, 5s)) << language.toStdString();
+        EXPECT_EQ(message(),
+                  Fncts::Remplir(Txt_OuvertureImpossible(), {"mailto:" + QString(build::kMail) +
+                                                             "?Subject=About " + platform::clipboardText()}));
+        EXPECT_TRUE(message().contains(QRegularExpression("\\d\\d:\\d\\d.UTC"))) << message().toStdString();
+        answer(Btn_Ok());
+        press("BoutonOk");
+        quit();
+    }
 }
 
 TEST_F(Menus, TheAboutWindowCopiesItsBuildLineAndWritesToTheAuthors)
