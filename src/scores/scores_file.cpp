@@ -7,8 +7,6 @@
 #include "support/files.h"
 #include "support/text.h"
 
-#include <ranges>
-
 using namespace Fncts;
 
 namespace {
@@ -112,8 +110,8 @@ void EnregistrerAvantDeQuitter(TableScores& table)
     const auto fin = platform::eventLoop().now() + Durees::kEnregistrementAuDepart;
     while (!table.EnregistrerEnAttente(Durees::kAttenteDuVerrou)) {
         if (platform::eventLoop().now() >= fin) {
-            for (const QString& nom : std::views::keys(table.enAttente))
-                SignalerEchec(nom);
+            for (const auto& changements : table.enAttente)
+                SignalerEchec(changements.first);
             table.enAttente.clear();
             return;
         }

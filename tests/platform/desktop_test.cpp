@@ -136,8 +136,10 @@ TEST(FileItems, AWriteUnderWayIsNeverClearedAwayButOneCutShortIs)
     QProcess holder;
     holder.start("sh", {"-c", "exec 9<>\"$0\" && flock 9 && exec sleep 60", leftover.path()});
     ASSERT_TRUE(holder.waitForStarted());
-    for (int wait = 0; wait < 5000 && platform::FileLock(leftover, 0ms).state() != platform::FileLock::State::busy;
-         ++wait)
+    const auto heldElsewhere = [&] {
+        return platform::FileLock(leftover, 0ms).state() == platform::FileLock::State::busy;
+    };
+    for (int wait = 0; wait < 5000 && !heldElsewhere(); ++wait)
         std::this_thread::sleep_for(1ms);
     EXPECT_FALSE(leftover.removeInterruptedWrite());
     holder.kill();

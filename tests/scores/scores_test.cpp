@@ -552,7 +552,8 @@ TEST_F(Ranking, AFullDiskIsReportedAndLeavesTheEarlierTable)
     start({});
     findAllPairs();
     std::optional<platform::FileLock::State> lock;
-    loop.whileAlerting = [&] { lock = platform::FileLock(dataFolder().child(".Pairlume.lock"), 0ms).state(); };
+    const FileItem lockFile = dataFolder().child(".Pairlume.lock");
+    loop.whileAlerting = [&] { lock = platform::FileLock(lockFile, 0ms).state(); };
     {
         const FullDisk full;
         enterName("Ann");
