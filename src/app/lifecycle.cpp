@@ -7,6 +7,7 @@
 #include "settings/app.h"
 #include "support/alerts.h"
 #include "support/media.h"
+#include "support/state.h"
 #include "texts/localisation.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ App& app()
 App::App() : miseAJour_(std::make_unique<VerifMaJ>())
 {
     instance = this;
+    // An application that came before, in the same process, leaves no trace in the next one.
+    Fncts::RepartirDeZero();
     EcrFdpi = std::clamp(qRound(qApp->devicePixelRatio()), 1, platform::Picture::kLargestScale);
     Fncts::PlxFondDef().prepare(EcrFdpi);
     qApp->installEventFilter(this);

@@ -18,6 +18,16 @@ inline bool AinitProg = false;
 inline FileItem DossierPref;
 inline bool AffHelpTag = false;
 
+/// Puts the flags and the data folder back as a program finds them at start.
+inline void RepartirDeZero()
+{
+    DrapMenu = false;
+    DrapDiagBox = false;
+    AinitProg = false;
+    DossierPref = {};
+    AffHelpTag = false;
+}
+
 /// Keeps the program busy while it lives, then puts `DrapMenu` back as it was.
 class Occupe {
     QScopedValueRollback<bool> DrapMenuTemp{DrapMenu, false};
