@@ -5,13 +5,26 @@
 
 using platform::Duration;
 
-TestLoop::TestLoop() : program_([this] { pump([] { return false; }, true); })
+namespace {
+
+/// Where the last test's clock stopped. The next one starts well after it, as a program started later would,
+/// so that what the program keeps from one moment to the next, such as the sounds of a burst, has long
+/// passed. It starts on a whole hour, so that each test sees the ticks fall at the same moments.
+Duration lastEnd{};
+constexpr std::chrono::hours kBetweenTests{1};
+
+} // namespace
+
+TestLoop::TestLoop()
+    : now_(std::chrono::ceil<std::chrono::hours>(lastEnd) + kBetweenTests),
+      program_([this] { pump([] { return false; }, true); })
 {
     platform::setEventLoop(this);
 }
 
 TestLoop::~TestLoop()
 {
+    lastEnd = now_;
     platform::setEventLoop(nullptr);
 }
 

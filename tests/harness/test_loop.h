@@ -53,7 +53,7 @@ private:
     void pump(const Condition& done, bool takesInput);
     bool step(bool takesInput);
 
-    platform::Duration now_ = std::chrono::hours(1);
+    platform::Duration now_;
     platform::Duration horizon_{};
     Condition stop_;
     TaskId lastId_ = 0;
