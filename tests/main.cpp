@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,5 +23,14 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    // Qt connects to the session bus once in a process, so every test shares one, and the run has its own.
+    QProcess bus;
+    bus.start("dbus-daemon", {"--config-file=" PAIRLUME_SOURCE_DIR "/tests/fixtures/session-bus.conf",
+                              "--nofork", "--print-address"});
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            bus.waitForReadyRead() ? bus.readLine().trimmed() : "unix:path=/nonexistent");
+    const int failed = RUN_ALL_TESTS();
+    bus.terminate();
+    bus.waitForFinished();
+    return failed;
 }

@@ -264,22 +264,9 @@ TEST(Keyboard, LetsGoOfAKeyWhoseReleaseWillNotCome)
     }
 }
 
-/// A session bus of the test's own.
+/// On the session bus of the test run.
 class Bus : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        ASSERT_TRUE(daemon_.waitForReadyRead());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", daemon_.readLine().trimmed());
-    }
-
-    void TearDown() override
-    {
-        daemon_.terminate();
-        daemon_.waitForFinished();
-    }
-
     /// What the desktop portal says of the colour scheme: 1 for dark, 2 for light.
     static void announce(uint scheme)
     {
@@ -289,9 +276,6 @@ protected:
                                            << "org.freedesktop.appearance"
                                            << "color-scheme" << QVariant::fromValue(QDBusVariant(scheme)));
     }
-
-private:
-    QProcess daemon_;
 };
 
 TEST_F(Bus, TheAppearanceFollowsThePortalAndGoesBackToTheDesktopsPalette)
