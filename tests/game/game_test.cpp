@@ -181,6 +181,46 @@ TEST_F(Board, ThePauseStopsTimeTickingAndPlay)
     EXPECT_EQ(board(), playing);
 }
 
+TEST_F(Board, TheChronometerStandsStillThroughAWaitAndGoesOnFromThere)
+{
+    // Each card is a sound, and each pair has a note.
+    const FileItem deck = home.deck("Deck", "12", [&](const QString& card) {
+        home.sound(card + ".wav");
+        home.file("Deck/NotesCartes/" + card.right(5).left(3) + ".txt", "note");
+    });
+    static constexpr auto kWait = 20s;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    } waits[] = {
+        {"pause", [this] { type(Qt::Key_Escape); }, [this] { type(Qt::Key_Escape); }},
+        {"notes", [this] { turn(pairsLeft()[0].second); }, [this] { press("BoutonFermer"); }},
+        {"a sound card",
+         [this] {
+             soundLength = kWait;
+             click(pairsLeft()[1].first);
+         },
+         [this] { settle(); }},
+    };
+    for (const auto& [name, open, close] : waits) {
+        SCOPED_TRACE(name);
+        soundLength = 100ms;
+        start({"Dossier Courant=" + IdentifiantExterne(deck)});
+        const auto& display = control<QLabel>("StaticTextChrono", &winChrono());
+        turn(pairsLeft()[0].first);
+        loop.runFor(3s);
+        open();
+        for (auto waited = 0s; waited < kWait - 1s; waited += 1s) {
+            loop.runFor(1s);
+            ASSERT_EQ(display.text(), "00:00:03") << waited.count() << " s into the wait";
+        }
+        close();
+        loop.runFor(2s);
+        EXPECT_EQ(display.text(), "00:00:05");
+    }
+}
+
 TEST_F(Board, TheMenuBarGivesTheKeysBackToTheBoard)
 {
     start({});
