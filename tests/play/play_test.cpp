@@ -1,5 +1,6 @@
 #include "companions/win_controle.h"
 #include "harness/program.h"
+#include "scores/win_chrono.h"
 #include "support/files.h"
 
 #include <QComboBox>
@@ -178,4 +179,27 @@ TEST_F(Play, AGameGoesByWhatWasDealtWhateverIsChosenMeanwhile)
     enterName("Ann", "BoutonOui");
     EXPECT_TRUE(dataFolder().child("Scores 12C Dealt.txt").exists());
     EXPECT_EQ(winMain().scores.NomFichScores, "Scores 32C Other.txt");
+}
+
+TEST_F(Play, AClickDuringTheLastFlipIsNotPlayedOnTheNextBoard)
+{
+    start({});
+    while (pairsLeft().size() > 1)
+        findPair();
+    const auto [first, second] = pairsLeft()[0];
+    turn(first);
+    click(second);
+    // On a card of the next deal, and beside the cards.
+    click(first);
+    click(QPoint(15, 300));
+    settle();
+    enterName("Ann", "BoutonOui");
+    EXPECT_EQ(cardsOnBoard(), 12);
+    loop.runFor(3s);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_FALSE(winMain().activite.DrapStart);
+    EXPECT_EQ(control<QLabel>("StaticTextChrono", &winChrono()).text(), "00:00:00");
+    EXPECT_TRUE(std::ranges::all_of(kCases, [](Case cell) {
+        return winMain().plateau[cell].CaseVide || winMain().plateau[cell].EstCachee();
+    }));
 }
