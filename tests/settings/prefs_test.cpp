@@ -89,10 +89,19 @@ TEST_F(PrefsFormat, WhatLiesBesideTheApplicationMovesWithIt)
 
 TEST_F(PrefsFormat, KeyTables)
 {
-    for (const auto& [language, key] : {std::pair{"en", "Y"}, {"fr", "Y"}, {"de", "Z"}}) {
+    // The board's four rows, as they lie on each language's keyboard.
+    const std::pair<const char*, std::array<QString, 4>> layouts[] = {
+        {"en", {"12345678", "QWERTYUI", "ASDFGHJK", "ZXCVBNM,"}},
+        {"fr", {"&é\"'(§è!", "AZERTYUI", "QSDFGHJK", "WXCVBN,;"}},
+        {"de", {"12345678", "QWERTZUI", "ASDFGHJK", "YXCVBNM,"}},
+    };
+    for (const auto& [language, rows] : layouts) {
         ChoisirLangue(language);
-        EXPECT_TRUE(VerifCharTouche(InitCharTouches().join(' ')));
-        EXPECT_EQ(InitCharTouches().at(13), key);
+        const QStringList keys = InitCharTouches();
+        ASSERT_EQ(keys.size(), kNbCases) << language;
+        for (int cell = 0; cell < kNbCases; ++cell)
+            EXPECT_EQ(keys[cell], rows.at(cell / 8).mid(cell % 8, 1)) << language << " cell " << cell;
+        EXPECT_TRUE(VerifCharTouche(keys.join(' '))) << language;
     }
     const QString keys = InitCharTouches().join(' ');
     for (const QString& bad : {keys + ' ', keys.mid(2), 'x' + keys, 'q' + keys.mid(1), "é É" + keys.mid(3)})
