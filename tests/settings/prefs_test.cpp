@@ -65,6 +65,37 @@ TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
         EXPECT_EQ(reread(key, value), stored) << key.toStdString() << " = " << value.toStdString();
 }
 
+TEST_F(PrefsFormat, EachRangeTakesItsLastValueAndRefusesTheNext)
+{
+    const struct {
+        const char* key;
+        QString last;
+        QString next;
+        QString storedForNext;
+    } cases[] = {
+        {"Mode de Distrib", "4", "5", "2"},
+        {"Mode de Distrib", "0", "-1", "2"},
+        {"Mode de Distrib", "4,3,2,1,0", "4,3,2,1,5,0", "4,3,2,1"},
+        {"Pos Tas Cartes", "8", "9", "7"},
+        {"Pos Tas Cartes", "0", "-1", "7"},
+        {"Pos Tas Cartes", "8,7,6,5,4,3,2,1,0", "8,7,6,5,4,3,2,1,9,0", "8,7,6,5,4,3,2,1"},
+        {"AffFenetrPaire", "2", "3", "2"},
+        {"AffFenetrPaire", "0", "-1", "0"},
+        {"Taille texte Cartes", "19", "20", "19"},
+        {"Taille texte Cartes", "9", "8", "9"},
+        {"Vol Son", "100", "101", "80"},
+        {"Vol Son", "0", "-1", "80"},
+        {"Vitesse Donneur", "1", "0", "10"},
+        {"Vitesse Retournement", "1", "0", "6"},
+        {"Pause av ret Cartes PaireTrouvees", "1", "0", "24"},
+        {"Pause av ret Cartes PaireNonTrouv", "1", "0", "16"},
+    };
+    for (const auto& [key, last, next, storedForNext] : cases) {
+        EXPECT_EQ(reread(key, last), last) << key;
+        EXPECT_EQ(reread(key, next), storedForNext) << key << " = " << next.toStdString();
+    }
+}
+
 TEST_F(PrefsFormat, NoValueCanAddALine)
 {
     Preferences prefs;
