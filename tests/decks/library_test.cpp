@@ -198,3 +198,27 @@ TEST_F(Library, ChoosingTheSupplementaryFolderMakesItOrSaysWhyNot)
     EXPECT_THAT(namesIn(app().DossierPlxSupp), ElementsAre("CardsGames", "Sons"));
     EXPECT_THAT(opened, ElementsAre(home.at("games/PairlumeSupp").url()));
 }
+
+TEST_F(Library, ASubfolderOfTheSupplementThatCannotBeMadeIsToldOf)
+{
+    start({});
+    for (const QString& blocked : {kDossierDesSons, kDossierDesJeux}) {
+        SCOPED_TRACE(blocked.toStdString());
+        const QString chosen = "with a file named " + blocked;
+        const FileItem supplement = home.folder(chosen + "/PairlumeSupp");
+        home.file(chosen + "/PairlumeSupp/" + blocked);
+        beeps = 0;
+        command("FichierChoiPlxSupp");
+        answer(Btn_ChoisirDoss());
+        pick(home.at(chosen));
+        EXPECT_EQ(message(), Txt_PbDossPlxSupp());
+        EXPECT_EQ(beeps, 1);
+        answer(Btn_Ok());
+        EXPECT_EQ(app().DossierPlxSupp, supplement);
+        EXPECT_EQ(namesIn(supplement).size(), 2);
+        EXPECT_TRUE(supplement.child(blocked).isRegularFile());
+        // Only a supplement with its decks folder asks for the collections again.
+        EXPECT_EQ(dialog(), blocked == kDossierDesSons ? "WinGroup" : "");
+        dismissDialogs();
+    }
+}
