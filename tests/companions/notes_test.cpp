@@ -1,6 +1,7 @@
 #include "companions/note_view.h"
 #include "companions/win_controle.h"
 #include "harness/program.h"
+#include "support/text.h"
 
 #include <QHeaderView>
 #include <QPdfDocument>
@@ -164,4 +165,16 @@ TEST_F(Notes, ThePaletteKeepsItsColumnsAndItsCloseButtonHasOptionForms)
     press("BoutonFermer", &winControle());
     EXPECT_THAT(opened, ElementsAre("reveal " + app().DossJeuCourant.path()));
     EXPECT_TRUE(winControle().isVisible());
+}
+
+TEST_F(Notes, ADeckThatNothingCanShowIsToldOfByItsFolder)
+{
+    start({"Aff F Ctrl=True"});
+    cannotOpen = true;
+    held = {Key::Option};
+    press("BoutonFermer", &winControle());
+    held = {};
+    EXPECT_THAT(opened, ElementsAre("reveal " + app().DossJeuCourant.path()));
+    ASSERT_TRUE(loop.runUntil([this] { return !message().isEmpty(); }, 5s));
+    EXPECT_EQ(message(), Fncts::Remplir(Txt_OuvertureImpossible(), {app().DossJeuCourant.parent().path()}));
 }

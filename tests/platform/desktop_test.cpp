@@ -473,3 +473,25 @@ TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
         }
     }
 }
+
+TEST(Opener, WithoutAFileManagerOpensTheFolderOfAnItem)
+{
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    // The test run's bus has no file manager.
+    for (const int status : {0, 3}) {
+        const Sandbox box;
+        const FileItem script =
+            box.file("bin/xdg-open",
+                     QString("#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\nexit %1\n").arg(status).toUtf8());
+        QFile::setPermissions(script.path(), QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("PATH", box.at("bin").path().toUtf8());
+        const FileItem table = box.file("scores/Scores 12C Classic.txt");
+        bool told = false;
+        platform::opener().reveal(table, [&] { told = true; });
+        const FileItem given = box.at("bin/given");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return given.exists(); })) << status;
+        EXPECT_EQ(QString(contentOf(given)), box.at("scores").path() + "\n");
+        EXPECT_EQ(QTest::qWaitFor([&] { return told; }, 500), status != 0) << status;
+    }
+}
