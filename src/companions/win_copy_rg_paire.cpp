@@ -62,10 +62,7 @@ WinCopyRgPaire::WinCopyRgPaire(const Guide& guide)
     ChBoxNePluAff->hide();
     // The place that the player gives the notes stays theirs.
     garderLaPlace_ = false;
-    const QRect ecran = platform::mainScreen();
-    const QSize taille = kTailleDuGuide.boundedTo(ecran.size());
-    const QPoint coin = PlaceDuDialogue(taille, winMain().geometry(), ecran);
-    setGeometry({{coin.x(), std::min(coin.y(), ecran.bottom() + 1 - taille.height())}, taille});
+    setGeometry(PlaceDansLEcran(kTailleDuGuide, winMain().geometry(), platform::mainScreen()));
 }
 
 WinCopyRgPaire::WinCopyRgPaire(const QString& titre, const FileItem& fichier, const FileItem& jeu,

@@ -21,9 +21,20 @@ void setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+namespace {
+
+QRect screenReplacement;
+
+} // namespace
+
 QRect mainScreen()
 {
-    return QGuiApplication::primaryScreen()->geometry();
+    return screenReplacement.isEmpty() ? QGuiApplication::primaryScreen()->geometry() : screenReplacement;
+}
+
+void setMainScreen(const QRect& screen)
+{
+    screenReplacement = screen;
 }
 
 std::jthread prepareFonts()

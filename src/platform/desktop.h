@@ -13,6 +13,8 @@ void setClipboardText(const QString& text);
 
 /// The whole of the main screen, in points.
 QRect mainScreen();
+/// As if the main screen had become `screen`; an empty one brings the real one back.
+void setMainScreen(const QRect& screen);
 
 /// Reads the system's list of fonts in the background, which is best done while the toolkit starts.
 std::jthread prepareFonts();

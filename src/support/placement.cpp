@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int kDialogueSousLeHaut = 30;
+/// What a window manager's frame takes beside and below a window.
+constexpr int kBordDuCadre = 4;
 
 } // namespace
 
@@ -23,4 +25,12 @@ QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran)
 {
     const int centre = (2 * parent.x() + parent.width() - taille.width()) / 2;
     return {SurLEcran(centre, taille.width(), ecran), parent.y() + kDialogueSousLeHaut};
+}
+
+QRect PlaceDansLEcran(QSize voulue, const QRect& parent, const QRect& ecran)
+{
+    const QRect libre = ecran.adjusted(kBordDuCadre, kPlusHaut, -kBordDuCadre, -kBordDuCadre);
+    const QSize taille = voulue.boundedTo(libre.size());
+    const QPoint coin = PlaceDuDialogue(taille, parent, libre);
+    return {{coin.x(), std::clamp(coin.y(), libre.top(), libre.bottom() + 1 - taille.height())}, taille};
 }

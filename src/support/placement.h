@@ -15,3 +15,6 @@ int SurLEcran(int x, int largeur, const QRect& ecran);
 
 /// Centred on `parent`, a little below its top, and not over the screen's sides.
 QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran);
+
+/// As `PlaceDuDialogue`, at `voulue` or smaller, so that the window and its frame lie whole on the screen.
+QRect PlaceDansLEcran(QSize voulue, const QRect& parent, const QRect& ecran);

@@ -2,6 +2,7 @@
 #include "harness/program.h"
 #include "platform/desktop.h"
 #include "scores/win_scores.h"
+#include "support/placement.h"
 #include "support/text.h"
 
 #include <QAbstractScrollArea>
@@ -89,6 +90,26 @@ TEST_F(Menus, AGuideThatNothingElseCanOpenShowsInTheGame)
     }
     EXPECT_EQ(app().WcopRgPair, notes);
     EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Menus, AGuideShownInTheGameFitsASmallerScreenWithItsCloseButton)
+{
+    start({});
+    cannotOpen = true;
+    // As when the screen shrinks under the running game.
+    for (const QRect screen : {QRect(0, 0, 800, 560), QRect(0, 0, 1024, 540), QRect(200, 100, 800, 600)}) {
+        platform::setMainScreen(screen);
+        command("AideAide");
+        answer(Btn_OuvrirAide());
+        ASSERT_TRUE(loop.runUntil([this] { return loop.modal(); }, 5s));
+        const QRect guide = loop.modal()->geometry();
+        // With room for its title bar above it.
+        EXPECT_TRUE(screen.adjusted(0, kPlusHaut, 0, 0).contains(guide))
+            << screen.width() << "x" << screen.height();
+        EXPECT_TRUE(loop.modal()->rect().contains(control("BoutonFermer").geometry()))
+            << screen.width() << "x" << screen.height();
+        press("BoutonFermer");
+    }
 }
 
 TEST_F(Menus, WhatNothingCanOpenIsNamedOnceTheProgramIsFree)

@@ -1,5 +1,6 @@
 #include "harness/desktop.h"
 
+#include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/places.h"
 #include "platform/random.h"
@@ -44,6 +45,7 @@ Desktop::~Desktop()
     platform::setSoundOutput(nullptr);
     platform::setOpener(nullptr);
     platform::setProgramFolder({});
+    platform::setMainScreen({});
 }
 
 bool Desktop::isPlaying(const QString& sound) const
