@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 // Qt's PDF view never frees its scroller and its rendering thread.
 extern "C" const char* __lsan_default_suppressions()
 {
@@ -25,6 +29,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt connects to the session bus once in a process, so every test shares one, and the run has its own.
     QProcess bus;
+    // It goes with this process, also when a test crashes it.
+    bus.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     bus.start("dbus-daemon", {"--config-file=" PAIRLUME_SOURCE_DIR "/tests/fixtures/session-bus.conf",
                               "--nofork", "--print-address"});
     qputenv("DBUS_SESSION_BUS_ADDRESS",
