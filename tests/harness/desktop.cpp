@@ -46,6 +46,8 @@ Desktop::~Desktop()
     platform::setOpener(nullptr);
     platform::setProgramFolder({});
     platform::setMainScreen({});
+    // The toolkit's clipboard outlives the test.
+    platform::setClipboardText({});
 }
 
 bool Desktop::isPlaying(const QString& sound) const
