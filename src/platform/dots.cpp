@@ -17,10 +17,10 @@ namespace platform {
 namespace {
 
 /// The letters with two dots of the program's languages and of the names that players give, each beside the
-/// same letter without them.
+/// same letter without them. Beside ï stands the dotless ı: the dot of an i would hide a bar that joins its two.
 constexpr std::array<std::pair<char16_t, char16_t>, 12> kLetters{{{u'ä', u'a'},
                                                                   {u'ë', u'e'},
-                                                                  {u'ï', u'i'},
+                                                                  {u'ï', u'ı'},
                                                                   {u'ö', u'o'},
                                                                   {u'ü', u'u'},
                                                                   {u'ÿ', u'y'},
@@ -379,6 +379,9 @@ bool hasTwoDots(QStringView text)
 
 void drawWithDotsApart(QPainter& target, const std::function<void(QPainter&)>& draw)
 {
+    // Within a field that is drawn apart, its frame and the like are too.
+    if (dynamic_cast<Relay*>(target.paintEngine()))
+        return draw(target);
     target.save();
     // Taken first, for the relayed painter sets the target's state to its own as it begins.
     const QFont font = target.font();

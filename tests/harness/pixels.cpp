@@ -26,13 +26,14 @@ int dotsApart(const QImage& dotted, const QImage& plain)
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
             starkest = std::max(starkest, strength(plain, x, y));
-    // Where the letters begin, under the dots and as far beside them as a letter moved to keep its dots apart
-    // may reach.
+    // Where the letters that were moved to keep their dots apart begin, under the dots and as far beside them
+    // as the move may reach. Letters that stay as they are, such as those beside them in a word, draw alike in
+    // both and count nowhere.
     std::vector<int> tops(plain.width(), plain.height());
     const int beside = 2;
     for (int y = plain.height() - 1; y >= 0; --y)
         for (int x = 0; x < plain.width(); ++x)
-            if (4 * strength(plain, x, y) > starkest)
+            if (4 * strength(plain, x, y) > starkest && dotted.pixel(x, y) != plain.pixel(x, y))
                 for (int near = std::max(0, x - beside); near <= std::min(plain.width() - 1, x + beside);
                      ++near)
                     tops[near] = y;
