@@ -244,6 +244,12 @@ bool drawWithEdges(const QStyleOption* option, Edges edges, Draw draw)
 
 } // namespace
 
+int inkHeight(const QFont& font)
+{
+    const Ink ink = inkOf(font);
+    return ink.above + ink.below + 1;
+}
+
 QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     switch (icon) {

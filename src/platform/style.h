@@ -6,6 +6,10 @@ class QStyleOptionViewItem;
 
 namespace platform {
 
+/// How many rows of pixels the accents of capitals and the descenders take in `font` at one pixel to the
+/// point: the least height of a row that shows its letters whole.
+int inkHeight(const QFont& font);
+
 /// Fusion, the one style that the fixed layouts are known to fit, with flat message icons, menus that
 /// scroll, text that keeps its accents and descenders within the tight heights of those layouts and the two
 /// dots of its ä and ë apart, and controls whose edges stand out from the window in either appearance.

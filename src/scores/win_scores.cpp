@@ -2,6 +2,7 @@
 
 #include "game/durations.h"
 #include "game/win_main.h"
+#include "platform/desktop.h"
 #include "platform/places.h"
 #include "scores/scores_file.h"
 #include "settings/app.h"
@@ -20,6 +21,7 @@ constexpr QSize kPlusGrande{300, 416};
 constexpr QSize kPlusPetite{300, 236};
 constexpr int kSousLaListe = 52;
 constexpr int kDesBoutonsAuBas = 40;
+constexpr int kTailleDeLaListe = 10;
 constexpr int kHauteurDeLigne = 12;
 
 enum Colonne { Rang, Nom, Temps };
@@ -46,8 +48,8 @@ WinScores& winScores()
 
 WinScores::WinScores()
     : Palette("WinScores", Scores_Title()),
-      ListBoxScores(new Liste({this, "ListBoxScores", {20, 122, 260, 242}}, {10}, {30, Liste::kLeReste, 90},
-                              kHauteurDeLigne)),
+      ListBoxScores(new Liste({this, "ListBoxScores", {20, 122, 260, 242}}, {kTailleDeLaListe},
+                              {30, Liste::kLeReste, 90}, kHauteurDeLigne)),
       BoutonFermer(Bouton({this, "BoutonFermer", {185, 376, 95, 20}}, Btn_Fermer(),
                           [this] { BoutonFermer_Pressed(); })),
       BoutonReset(
@@ -70,11 +72,15 @@ WinScores::WinScores()
     AjouterTemoin("LabDsOrdre", {145, 58}, Scores_LabelDsOrdre(), &Donne::DansOrdre);
     AjouterTemoin("LabRecto", {20, 79}, Scores_LabelRecto(), &Donne::VoirRectoCartes);
 
-    if (!app().FontScores.isEmpty()) {
-        QFont police = ListBoxScores->font();
-        police.setFamily(app().FontScores);
-        ListBoxScores->setFont(police);
-    }
+    PoliceDeLaListe(app().FontScores);
+}
+
+void WinScores::PoliceDeLaListe(const QString& famille)
+{
+    QFont police = platform::systemFont(kTailleDeLaListe);
+    if (!famille.isEmpty())
+        police.setFamily(famille);
+    ListBoxScores->setFont(police);
 }
 
 void WinScores::AjouterTemoin(const QString& nom, QPoint coin, const QString& legende, bool Donne::*present)

@@ -18,6 +18,8 @@ public:
     void AfficherScores(const Scores& scores);
     /// Shows a name that is being typed.
     void Nommer(int rang, const QString& nom);
+    /// Draws the list in `famille` at its own size, or in the system font when there is none.
+    void PoliceDeLaListe(const QString& famille);
 
     /// For a palette that was only shown for the time of a score entry.
     void CacherBientot();

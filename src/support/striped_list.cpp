@@ -1,6 +1,7 @@
 #include "support/striped_list.h"
 
 #include "platform/appearance.h"
+#include "platform/style.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -26,9 +27,10 @@ QColor FondDeLigne(int ligne, const QPalette& palette)
 } // namespace
 
 Liste::Liste(const Place& place, Police police, const QList<int>& largeurs, int hauteurDeLigne)
-    : hauteurDeLigne_(hauteurDeLigne)
+    : hauteurPrevue_(hauteurDeLigne), hauteurDeLigne_(hauteurDeLigne)
 {
     Installer(*this, place, police);
+    AjusterLesLignes();
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setHeaderHidden(true);
@@ -64,6 +66,21 @@ void Liste::Selectionner(int ligne, bool choisie)
 {
     if (QTreeWidgetItem* element = topLevelItem(ligne))
         element->setSelected(choisie);
+}
+
+void Liste::AjusterLesLignes()
+{
+    hauteurDeLigne_ = std::max(hauteurPrevue_, platform::inkHeight(font()));
+    for (int ligne = 0; ligne < topLevelItemCount(); ++ligne)
+        for (int colonne = 0; colonne < columnCount(); ++colonne)
+            topLevelItem(ligne)->setSizeHint(colonne, {0, hauteurDeLigne_});
+}
+
+void Liste::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AjusterLesLignes();
 }
 
 void Liste::paintEvent(QPaintEvent* event)

@@ -4,7 +4,8 @@
 
 #include <QTreeWidget>
 
-/// A flat list of rows of one height, every other one tinted.
+/// A flat list of rows of one height, every other one tinted. A row is as high as the layout has it, or
+/// higher where its font's accents and descenders need more.
 class Liste : public QTreeWidget {
 public:
     /// A width that takes what the other columns leave.
@@ -19,8 +20,12 @@ public:
     void Selectionner(int ligne, bool choisie);
 
 private:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void AjusterLesLignes();
 
+    /// The height that the layout gives a row.
+    const int hauteurPrevue_;
     int hauteurDeLigne_;
 };

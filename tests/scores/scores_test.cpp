@@ -3,6 +3,7 @@
 #include "harness/pixels.h"
 #include "harness/program.h"
 #include "platform/appearance.h"
+#include "platform/desktop.h"
 #include "platform/dots.h"
 #include "platform/file_lock.h"
 #include "platform/style.h"
@@ -364,18 +365,104 @@ TEST_F(Ranking, ATableNamedAtTheLimitIsSavedGameAfterGameAndSetAsideWhenDamaged)
     }
 }
 
-TEST_F(Ranking, NamesAndCaptionsKeepTheirAccentsAndDescendersInTightRows)
+/// The list in each of its candidate fonts that Debian packages, then in its own font, which it keeps when
+/// none of them is installed.
+class ListFont : public Ranking, public testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        Ranking::SetUp();
+        if (!GetParam().isEmpty() && platform::firstInstalledFont({GetParam()}).isEmpty())
+            GTEST_SKIP() << GetParam().toStdString() << " is not installed";
+    }
+
+    /// Starts with `names` in the table, the list drawn in the font of the test.
+    Liste& startWith(const QStringList& names)
+    {
+        QApplication::setStyle(new platform::Style);
+        Scores scores;
+        for (int rank = 0; rank < names.size(); ++rank)
+            scores.at(rank) = Score::De(names[rank], 1s * (rank + 1));
+        tableFile().write(EcrireScores(scores).toUtf8());
+        start({"Aff F Scores=True"});
+        winScores().PoliceDeLaListe(GetParam());
+        Liste& list = *winScores().ListBoxScores;
+        const QString family = QFontInfo(list.font()).family();
+        if (!GetParam().isEmpty()) {
+            EXPECT_EQ(family, GetParam());
+        }
+        RecordProperty("font", family.toStdString());
+        return list;
+    }
+
+    /// What the name column of `row` shows, selected or not.
+    static QImage name(Liste& list, int row, bool selected, qreal scale)
+    {
+        list.clearSelection();
+        list.Selectionner(row, selected);
+        const QRect cell = list.visualItemRect(list.topLevelItem(row));
+        return picture(*list.viewport(),
+                       {list.columnViewportPosition(1), cell.y(), list.columnWidth(1), cell.height()}, scale);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scores, ListFont, testing::Values("Noto Mono", "Liberation Mono", ""),
+                         [](const auto& font) {
+                             return font.param.isEmpty() ? std::string("SystemFont")
+                                                         : font.param.toStdString().erase(
+                                                               font.param.indexOf(' '), 1);
+                         });
+
+TEST_P(ListFont, NamesKeepTheirAccentsAndDescendersInEveryRow)
+{
+    const QStringList names = {"Émilie Jégou", "Öl Gypsy", "Ÿvé Ängström", "Öztürk", "Ärger Über Öl"};
+    Liste& list = startWith(names);
+    SCOPED_TRACE(QFontInfo(list.font()).family().toStdString());
+    for (const qreal scale : {1.0, 2.0})
+        for (const bool selected : {false, true})
+            for (int rank = 0; rank < names.size(); ++rank)
+                EXPECT_EQ(inkHeight(name(list, rank, selected, scale)), inkHeight(names[rank], list.font(), scale))
+                    << names[rank].toStdString() << (selected ? ", selected," : "") << " at a scale of " << scale;
+}
+
+TEST_P(ListFont, TheTwoDotsOfEachLetterStandApartAloneAndInWords)
+{
+    // Each with the same letters without their dots, and without those letters: apart, so that a letter's
+    // dots cannot meet its neighbour's, and within words.
+    const struct {
+        QString dotted, plain;
+        int dots;
+    } cases[] = {{"ä ë ï ö ü ÿ", "a e ı o u y", 12},
+                 {"Ä Ë Ï Ö Ü Ÿ", "A E I O U Y", 12},
+                 {"Müller Loïc", "Muller Loıc", 4},
+                 {"Naïve Ëlise", "Naıve Elise", 4},
+                 {"Öztürk Jürgen", "Ozturk Jurgen", 6}};
+    const QPalette light = QApplication::palette();
+    for (const QPalette& palette : {light, darkPalette()}) {
+        QApplication::setPalette(palette);
+        Liste& list = startWith({"Ann"});
+        SCOPED_TRACE(QFontInfo(list.font()).family().toStdString());
+        SCOPED_TRACE(platform::isDarkAppearance() ? "dark" : "light");
+        for (const qreal scale : {1.0, 2.0})
+            for (const bool selected : {false, true})
+                for (const auto& [dotted, plain, dots] : cases) {
+                    winScores().Nommer(0, dotted);
+                    const QImage withDots = name(list, 0, selected, scale);
+                    winScores().Nommer(0, plain);
+                    EXPECT_EQ(dotsApart(withDots, name(list, 0, selected, scale)), dots)
+                        << dotted.toStdString() << (selected ? ", selected," : "") << " at a scale of "
+                        << scale;
+                }
+    }
+    QApplication::setPalette(light);
+}
+
+TEST_F(Ranking, CaptionsKeepTheirAccentsAndDescendersInTightControls)
 {
     QApplication::setStyle(new platform::Style);
-    const QStringList names = {"Émilie Jégou", "Öl Gypsy", "Ÿvé Ängström"};
-    Scores scores;
-    for (int rank = 0; rank < names.size(); ++rank)
-        scores.at(rank) = Score::De(names[rank], 1s * (rank + 1));
-    tableFile().write(EcrireScores(scores).toUtf8());
     start({"Aff F Scores=True", "Aff F Ctrl=True"});
     findAllPairs();
 
-    Liste& list = *winScores().ListBoxScores;
     const QString line = "ÉÖgjpq";
     auto& field = control<QLineEdit>("Txt_F_Nom");
     field.setText(line);
@@ -396,64 +483,51 @@ TEST_F(Ranking, NamesAndCaptionsKeepTheirAccentsAndDescendersInTightRows)
 
     for (const qreal scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
-        for (int rank = 0; rank < names.size(); ++rank) {
-            const QRect row = list.visualItemRect(list.topLevelItem(rank));
-            const QRect name(list.columnViewportPosition(1), row.y(), list.columnWidth(1), row.height());
-            EXPECT_EQ(inkHeight(*list.viewport(), name, scale), inkHeight(names[rank], list.font(), scale))
-                << names[rank].toStdString();
-        }
         for (const auto& [widget, text, edge] : captions)
             EXPECT_EQ(inkHeight(*widget, widget->rect().adjusted(edge, edge, -edge, -edge), scale),
                       inkHeight(text, widget->font(), scale))
-                << widget->objectName().toStdString();
+                << widget->objectName().toStdString() << " in "
+                << QFontInfo(widget->font()).family().toStdString();
     }
 }
 
-TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInListsLabelsAndFields)
+TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInLabelsAndFields)
 {
     QApplication::setStyle(new platform::Style);
     // Apart, so that a letter's dots cannot meet its neighbour's.
     const QString dotted = "ä ö ü Ä Ö Ü ë";
     const QString plain = "a o u A O U e";
     const int dots = 14;
-    Scores scores;
-    scores.at(0) = Score::De(dotted, 1s);
-    scores.at(1) = Score::De(plain, 2s);
-    tableFile().write(EcrireScores(scores).toUtf8());
+    using Shot = std::function<QImage(const QString&, qreal)>;
+    const auto expectApart = [&](QWidget& widget, const Shot& shot) {
+        for (const qreal scale : {1.0, 2.0}) {
+            const QImage withDots = shot(dotted, scale);
+            EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), dots)
+                << widget.objectName().toStdString() << " in " << QFontInfo(widget.font()).family().toStdString()
+                << " at a scale of " << scale;
+        }
+    };
 
     const QPalette light = QApplication::palette();
     for (const QPalette& palette : {light, darkPalette()}) {
         QApplication::setPalette(palette);
+        tableFile().write(EcrireScores(fullTable(1h)).toUtf8());
         start({"Aff F Scores=True"});
-        findAllPairs();
         SCOPED_TRACE(platform::isDarkAppearance() ? "dark" : "light");
-        Liste& list = *winScores().ListBoxScores;
         auto& label = control<Etiquette>("StaticText2", &winScores());
+        label.resize(300, label.height());
+        expectApart(label, [&](const QString& text, qreal scale) {
+            label.Ecrire(text);
+            return picture(label, label.rect(), scale);
+        });
+
+        findAllPairs();
         auto& field = control<QLineEdit>("Txt_F_Nom");
         field.clearFocus();
-        using Shot = std::function<QImage(const QString&, qreal)>;
-        const std::pair<std::string, Shot> shots[] = {
-            {"list",
-             [&](const QString& text, qreal scale) {
-                 const QRect row = list.visualItemRect(list.topLevelItem(text == dotted ? 0 : 1));
-                 const QRect name(list.columnViewportPosition(1), row.y(), list.columnWidth(1), row.height());
-                 return picture(*list.viewport(), name, scale);
-             }},
-            {"label",
-             [&](const QString& text, qreal scale) {
-                 label.Ecrire(text);
-                 return picture(label, label.rect(), scale);
-             }},
-            {"field", [&](const QString& text, qreal scale) {
-                 field.setText(text);
-                 return picture(field, field.rect().adjusted(2, 2, -2, -2), scale);
-             }}};
-        for (const qreal scale : {1.0, 2.0})
-            for (const auto& [name, shot] : shots) {
-                const QImage withDots = shot(dotted, scale);
-                EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), dots)
-                    << name << " at a scale of " << scale;
-            }
+        expectApart(field, [&](const QString& text, qreal scale) {
+            field.setText(text);
+            return picture(field, field.rect().adjusted(2, 2, -2, -2), scale);
+        });
         enterName("Ann", "BoutonNon");
     }
     QApplication::setPalette(light);
