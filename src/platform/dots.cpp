@@ -17,7 +17,8 @@ namespace platform {
 namespace {
 
 /// The letters with two dots of the program's languages and of the names that players give, each beside the
-/// same letter without them. Beside ï stands the dotless ı: the dot of an i would hide a bar that joins its two.
+/// same letter without them. Beside ï stands the dotless ı: the dot of an i would hide a bar that joins its
+/// two.
 constexpr std::array<std::pair<char16_t, char16_t>, 12> kLetters{{{u'ä', u'a'},
                                                                   {u'ë', u'e'},
                                                                   {u'ï', u'ı'},

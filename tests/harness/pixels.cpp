@@ -27,8 +27,8 @@ int dotsApart(const QImage& dotted, const QImage& plain)
         for (int x = 0; x < plain.width(); ++x)
             starkest = std::max(starkest, strength(plain, x, y));
     // Where the letters that were moved to keep their dots apart begin, under the dots and as far beside them
-    // as the move may reach. Letters that stay as they are, such as those beside them in a word, draw alike in
-    // both and count nowhere.
+    // as the move may reach. Letters that stay as they are, such as those beside them in a word, draw alike
+    // in both and count nowhere.
     std::vector<int> tops(plain.width(), plain.height());
     const int beside = 2;
     for (int y = plain.height() - 1; y >= 0; --y)

@@ -408,9 +408,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Scores, ListFont, testing::Values("Noto Mono", "Liberation Mono", ""),
                          [](const auto& font) {
-                             return font.param.isEmpty() ? std::string("SystemFont")
-                                                         : font.param.toStdString().erase(
-                                                               font.param.indexOf(' '), 1);
+                             return font.param.isEmpty()
+                                        ? std::string("SystemFont")
+                                        : font.param.toStdString().erase(font.param.indexOf(' '), 1);
                          });
 
 TEST_P(ListFont, NamesKeepTheirAccentsAndDescendersInEveryRow)
@@ -421,8 +421,10 @@ TEST_P(ListFont, NamesKeepTheirAccentsAndDescendersInEveryRow)
     for (const qreal scale : {1.0, 2.0})
         for (const bool selected : {false, true})
             for (int rank = 0; rank < names.size(); ++rank)
-                EXPECT_EQ(inkHeight(name(list, rank, selected, scale)), inkHeight(names[rank], list.font(), scale))
-                    << names[rank].toStdString() << (selected ? ", selected," : "") << " at a scale of " << scale;
+                EXPECT_EQ(inkHeight(name(list, rank, selected, scale)),
+                          inkHeight(names[rank], list.font(), scale))
+                    << names[rank].toStdString() << (selected ? ", selected," : "") << " at a scale of "
+                    << scale;
 }
 
 TEST_P(ListFont, TheTwoDotsOfEachLetterStandApartAloneAndInWords)
@@ -503,8 +505,8 @@ TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInLabelsAndFields)
         for (const qreal scale : {1.0, 2.0}) {
             const QImage withDots = shot(dotted, scale);
             EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), dots)
-                << widget.objectName().toStdString() << " in " << QFontInfo(widget.font()).family().toStdString()
-                << " at a scale of " << scale;
+                << widget.objectName().toStdString() << " in "
+                << QFontInfo(widget.font()).family().toStdString() << " at a scale of " << scale;
         }
     };
 
