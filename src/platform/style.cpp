@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -132,10 +133,10 @@ int placedFlags(int flags)
     return (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip;
 }
 
-/// Where a field that draws its text itself, rather than through the style, draws it.
+/// Where a field, or a label whose text may be selected, draws its text itself rather than through the style.
 QWidget* ownTextSurface(QWidget& widget)
 {
-    if (qobject_cast<QLineEdit*>(&widget))
+    if (qobject_cast<QLineEdit*>(&widget) || qobject_cast<QLabel*>(&widget))
         return &widget;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget))
         return edit->viewport();
@@ -147,6 +148,13 @@ QString ownText(QWidget& surface)
 {
     if (auto* field = qobject_cast<QLineEdit*>(&surface))
         return field->displayText();
+    // A label draws through the style unless its text may be selected or is rich.
+    if (auto* label = qobject_cast<QLabel*>(&surface))
+        return label->textFormat() == Qt::RichText ||
+                       label->textInteractionFlags().testAnyFlags(Qt::TextSelectableByMouse |
+                                                                  Qt::TextSelectableByKeyboard)
+                   ? label->text()
+                   : QString();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(surface.parent()); edit && edit->viewport() == &surface)
         return edit->toPlainText();
     return {};

@@ -47,3 +47,12 @@ int dotsApart(const QImage& dotted, const QImage& plain)
         dots += 4 * columns[x] > darkest && (x == 0 || 4 * columns[x - 1] <= darkest);
     return dots;
 }
+
+const std::vector<OneTwoDotLetter>& oneTwoDotLetterEach()
+{
+    static const std::vector<OneTwoDotLetter> texts = {
+        {"ä", "a"},  {"ë", "e"},  {"ï", "ı"},  {"ö", "o"},  {"ü", "u"},  {"ÿ", "y"},
+        {"Ä", "A"},  {"Ë", "E"},  {"Ï", "I"},  {"Ö", "O"},  {"Ü", "U"},  {"Ÿ", "Y"},
+        {"Müller", "Muller"}, {"Loïc", "Loıc"}, {"L'Haÿ", "L'Hay"}, {"Ëlise", "Elise"}};
+    return texts;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+
+#include <vector>
 
 class QRect;
 class QWidget;
@@ -12,3 +15,13 @@ QImage picture(QWidget& widget, const QRect& area, qreal scale);
 /// same letters without them (ı in place of ï): runs of columns that are darker there than a quarter of the
 /// darkest dot. The letters may stand in words.
 int dotsApart(const QImage& dotted, const QImage& plain);
+
+/// A text that holds one letter with two dots, and the same text without its dots.
+struct OneTwoDotLetter {
+    QString dotted, plain;
+};
+
+/// Each letter with two dots alone, then within words. One to a text, so that each letter's dots are
+/// measured in its own columns, against the darkest of them: side by side, the faint dots of a thin letter
+/// drown among the darker ones of its neighbours.
+const std::vector<OneTwoDotLetter>& oneTwoDotLetterEach();

@@ -14,7 +14,9 @@
 #include "support/media.h"
 #include "support/text.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSet>
 #include <QTest>
 
@@ -493,21 +495,18 @@ TEST_F(Ranking, CaptionsKeepTheirAccentsAndDescendersInTightControls)
     }
 }
 
-TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInLabelsAndFields)
+TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInLabelsFieldsAndMessages)
 {
     QApplication::setStyle(new platform::Style);
-    // Apart, so that a letter's dots cannot meet its neighbour's.
-    const QString dotted = "ä ö ü Ä Ö Ü ë";
-    const QString plain = "a o u A O U e";
-    const int dots = 14;
     using Shot = std::function<QImage(const QString&, qreal)>;
     const auto expectApart = [&](QWidget& widget, const Shot& shot) {
-        for (const qreal scale : {1.0, 2.0}) {
-            const QImage withDots = shot(dotted, scale);
-            EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), dots)
-                << widget.objectName().toStdString() << " in "
-                << QFontInfo(widget.font()).family().toStdString() << " at a scale of " << scale;
-        }
+        for (const qreal scale : {1.0, 2.0})
+            for (const auto& [dotted, plain] : oneTwoDotLetterEach()) {
+                const QImage withDots = shot(dotted, scale);
+                EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), 2)
+                    << dotted.toStdString() << " in " << widget.objectName().toStdString() << ", "
+                    << QFontInfo(widget.font()).family().toStdString() << ", at a scale of " << scale;
+            }
     };
 
     const QPalette light = QApplication::palette();
@@ -517,11 +516,20 @@ TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInLabelsAndFields)
         start({"Aff F Scores=True"});
         SCOPED_TRACE(platform::isDarkAppearance() ? "dark" : "light");
         auto& label = control<Etiquette>("StaticText2", &winScores());
-        label.resize(300, label.height());
         expectApart(label, [&](const QString& text, qreal scale) {
             label.Ecrire(text);
             return picture(label, label.rect(), scale);
         });
+
+        // A message's text may be selected: it draws itself rather than through the style.
+        press("BoutonReset", &winScores());
+        auto& question = control<QLabel>("qt_msgbox_label");
+        ASSERT_TRUE(question.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        expectApart(question, [&](const QString& text, qreal scale) {
+            question.setText(text);
+            return picture(question, question.rect(), scale);
+        });
+        answer(Btn_Annuler());
 
         findAllPairs();
         auto& field = control<QLineEdit>("Txt_F_Nom");
@@ -533,6 +541,34 @@ TEST_F(Ranking, TheTwoDotsOfEachLetterStandApartInLabelsAndFields)
         enterName("Ann", "BoutonNon");
     }
     QApplication::setPalette(light);
+}
+
+TEST_F(Ranking, TheResetQuestionKeepsItsAccentsAndDotsInEachLanguage)
+{
+    QApplication::setStyle(new platform::Style);
+    tableFile().write(EcrireScores(fullTable(10s)).toUtf8());
+    for (const QString language : {"fr", "en", "de"}) {
+        ChoisirLangue(language);
+        start({"Aff F Scores=True"});
+        press("BoutonReset", &winScores());
+        auto& question = control<QLabel>("qt_msgbox_label");
+        const QString text = question.text();
+        SCOPED_TRACE(text.toStdString());
+        const auto shot = [&](const QString& shown, qreal scale) {
+            question.setText(shown);
+            return picture(question, question.rect(), scale);
+        };
+        QString plain = text;
+        plain.replace(u'ö', u'o');
+        for (const qreal scale : {1.0, 2.0}) {
+            EXPECT_EQ(inkHeight(shot(text, scale)), inkHeight(text, question.font(), scale)) << scale;
+            if (plain != text) {
+                const QImage withDots = shot(text, scale);
+                EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), 2) << scale;
+            }
+        }
+        answer(Btn_Annuler());
+    }
 }
 
 TEST_F(Ranking, WithoutANameNothingIsKept)
