@@ -394,7 +394,8 @@ bool Style::eventFilter(QObject* object, QEvent* event)
     const QRegion region = static_cast<QPaintEvent*>(event)->region();
     QPainter painter(surface);
     drawWithDotsApart(painter, [&](QPainter& apart) {
-        // It is drawn once, within this paint event, which it need not be warned of.
+        // Qt lets no painter but its own into a widget's paint event, so the widget is rendered from within
+        // it. Qt would take that for a repaint loop and warn, though it is drawn once.
         surface->setAttribute(Qt::WA_WState_InPaintEvent, false);
         surface->render(&apart, region.boundingRect().topLeft(), region, {});
         surface->setAttribute(Qt::WA_WState_InPaintEvent, true);

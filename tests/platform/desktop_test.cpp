@@ -15,12 +15,14 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
@@ -384,6 +386,73 @@ TEST(Style, KeepsTheTwoDotsApartInMenusAndInTextsThatDrawThemselves)
             const QImage withDots = shot(dotted, scale);
             EXPECT_EQ(dotsApart(withDots, shot(plain, scale)), 14) << name << " at a scale of " << scale;
         }
+}
+
+namespace {
+
+/// Qt's warnings of a paint event within another, heard while it lives.
+class RecursiveRepaints {
+public:
+    RecursiveRepaints()
+    {
+        heard_ = 0;
+        previous_ = qInstallMessageHandler(&hear);
+    }
+    ~RecursiveRepaints() { qInstallMessageHandler(previous_); }
+    RecursiveRepaints(const RecursiveRepaints&) = delete;
+    RecursiveRepaints& operator=(const RecursiveRepaints&) = delete;
+
+    static int heard() { return heard_; }
+
+private:
+    static void hear(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains("Recursive repaint"))
+            ++heard_;
+        else
+            previous_(type, context, message);
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline int heard_ = 0;
+};
+
+} // namespace
+
+TEST(Style, RedrawsTheTextOfFieldsAndLabelsWithinTheirOwnPaintOnTheScreen)
+{
+    QApplication::setStyle(new platform::Style);
+    QWidget window;
+    window.resize(300, 60);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(10, 5, 280, 22);
+    auto* label = new QLabel(&window);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setGeometry(10, 32, 280, 22);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Without its cursor, which may stand where a dot does.
+    field->clearFocus();
+    const RecursiveRepaints warnings;
+    for (const auto& [widget, write] : {std::pair<QWidget*, std::function<void(const QString&)>>{
+                                            field, [&](const QString& text) { field->setText(text); }},
+                                        {label, [&](const QString& text) { label->setText(text); }}}) {
+        // As the screen shows it, painted through the window's own paint event rather than rendered apart.
+        const auto shot = [&](const QString& text) {
+            write(text);
+            widget->repaint();
+            const QPoint at = widget->mapTo(&window, QPoint());
+            return window.screen()
+                ->grabWindow(window.winId(), at.x(), at.y(), widget->width(), widget->height())
+                .toImage();
+        };
+        for (const auto& [dotted, plain] : oneTwoDotLetterEach()) {
+            const QImage withDots = shot(dotted);
+            EXPECT_EQ(dotsApart(withDots, shot(plain)), 2)
+                << dotted.toStdString() << " in a " << widget->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(RecursiveRepaints::heard(), 0);
 }
 
 TEST(Style, MovesNothingButTheLettersWithTwoDots)
