@@ -51,8 +51,8 @@ int dotsApart(const QImage& dotted, const QImage& plain)
 const std::vector<OneTwoDotLetter>& oneTwoDotLetterEach()
 {
     static const std::vector<OneTwoDotLetter> texts = {
-        {"ä", "a"},  {"ë", "e"},  {"ï", "ı"},  {"ö", "o"},  {"ü", "u"},  {"ÿ", "y"},
-        {"Ä", "A"},  {"Ë", "E"},  {"Ï", "I"},  {"Ö", "O"},  {"Ü", "U"},  {"Ÿ", "Y"},
+        {"ä", "a"},           {"ë", "e"},       {"ï", "ı"},         {"ö", "o"},        {"ü", "u"}, {"ÿ", "y"},
+        {"Ä", "A"},           {"Ë", "E"},       {"Ï", "I"},         {"Ö", "O"},        {"Ü", "U"}, {"Ÿ", "Y"},
         {"Müller", "Muller"}, {"Loïc", "Loıc"}, {"L'Haÿ", "L'Hay"}, {"Ëlise", "Elise"}};
     return texts;
 }
