@@ -82,6 +82,7 @@ TEST_F(Dealing, EachFlightHasItsSoundUntilAKeyCutsTheDealShort)
 {
     start({"Pos Tas Cartes=4"});
     EXPECT_EQ(played.filter("SonCarte").size(), 12);
+    ASSERT_FALSE(played.isEmpty());
     EXPECT_EQ(played.back(), "Impatient");
     const QImage dealt = board();
 
