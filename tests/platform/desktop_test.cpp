@@ -505,6 +505,24 @@ TEST(Opener, StartsAProgramWithoutAShell)
     EXPECT_FALSE(box.at("injected").exists());
 }
 
+namespace {
+
+/// An xdg-open that notes in "bin/given" what it is handed, then goes on as `rest` says; the only program on
+/// the PATH, which the caller puts back.
+FileItem StandInOpener(const Sandbox& box, const QByteArray& rest)
+{
+    const FileItem given = box.at("bin/given");
+    if (!rest.isNull()) {
+        const FileItem script =
+            box.file("bin/xdg-open", "#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\n" + rest);
+        QFile::setPermissions(script.path(), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", box.at("bin").path().toUtf8());
+    return given;
+}
+
+} // namespace
+
 TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
 {
     const QByteArray path = qgetenv("PATH");
@@ -515,21 +533,16 @@ TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
         bool fails;
     } cases[] = {
         {"no opener at all", {}, true},
-        {"no program for the type", "#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\nexit 3\n", true},
-        {"an opener that dies", "#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\nkill -9 $$\n", true},
-        {"a viewer that took it", "#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\n", false},
+        {"no program for the type", "exit 3\n", true},
+        {"an opener that dies", "kill -9 $$\n", true},
+        {"a viewer that took it", "", false},
     };
     for (const auto& [name, xdgOpen, fails] : cases) {
         const Sandbox box;
-        if (!xdgOpen.isEmpty()) {
-            const FileItem script = box.file("bin/xdg-open", xdgOpen);
-            QFile::setPermissions(script.path(), QFile::ReadOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", box.at("bin").path().toUtf8());
+        const FileItem given = StandInOpener(box, xdgOpen);
         const FileItem guide = box.file("a guide !.pdf");
         bool told = false;
         platform::opener().openItem(guide, [&] { told = true; });
-        const FileItem given = box.at("bin/given");
         if (fails) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return told; })) << name;
         } else {
@@ -537,7 +550,7 @@ TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
             QTest::qWait(200);
             EXPECT_FALSE(told) << name;
         }
-        if (!xdgOpen.isEmpty()) {
+        if (!xdgOpen.isNull()) {
             EXPECT_EQ(contentOf(given), guide.path().toUtf8() + '\n') << name;
         }
     }
@@ -550,15 +563,10 @@ TEST(Opener, WithoutAFileManagerOpensTheFolderOfAnItem)
     // The test run's bus has no file manager.
     for (const int status : {0, 3}) {
         const Sandbox box;
-        const FileItem script =
-            box.file("bin/xdg-open",
-                     QString("#!/bin/sh\necho \"$1\" >\"${0%/*}/given\"\nexit %1\n").arg(status).toUtf8());
-        QFile::setPermissions(script.path(), QFile::ReadOwner | QFile::ExeOwner);
-        qputenv("PATH", box.at("bin").path().toUtf8());
+        const FileItem given = StandInOpener(box, "exit " + QByteArray::number(status) + '\n');
         const FileItem table = box.file("scores/Scores 12C Classic.txt");
         bool told = false;
         platform::opener().reveal(table, [&] { told = true; });
-        const FileItem given = box.at("bin/given");
         ASSERT_TRUE(QTest::qWaitFor([&] { return given.exists(); })) << status;
         EXPECT_EQ(QString(contentOf(given)), box.at("scores").path() + "\n");
         EXPECT_EQ(QTest::qWaitFor([&] { return told; }, 500), status != 0) << status;
