@@ -361,6 +361,12 @@ protected:
             return qRound(target_.devicePixelRatio());
         case PdmDevicePixelRatioScaled:
             return qRound(target_.devicePixelRatio() * devicePixelRatioFScale());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 passes a fractional ratio whole, in two halves.
+        case PdmDevicePixelRatioF_EncodedA:
+        case PdmDevicePixelRatioF_EncodedB:
+            return encodeMetricF(metric, target_.devicePixelRatio());
+#endif
         }
         return 0;
     }

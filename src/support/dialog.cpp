@@ -7,6 +7,7 @@
 #include "support/state.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <deque>
 
