@@ -37,6 +37,8 @@ Controle* Creer(const Place& place, Police police = {})
 
 /// A label of plain text, whose font shrinks when the text would be clipped.
 class Etiquette : public QLabel {
+    Q_OBJECT
+
 public:
     /// With `Qt::TextWordWrap` the text runs over several lines, from the top.
     static constexpr int kParagraphe = int{Qt::AlignLeft} | Qt::TextWordWrap;
