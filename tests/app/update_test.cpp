@@ -6,6 +6,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Localisation;
 using testing::ElementsAre;
@@ -101,7 +102,7 @@ TEST(VersionFile, IsReadOrRefused)
          {"", "Release Notes\nfile:///a\nv.3", "Release Notes\nhttps://a/ Older versions\nv.3"})
         EXPECT_FALSE(Parution::Lire(bad));
 
-    const QDateTime evening({2026, 1, 1}, {23, 59}, Qt::UTC);
+    const QDateTime evening({2026, 1, 1}, {23, 59}, QTimeZone::utc());
     EXPECT_TRUE(EstUnAutreJour(evening.addSecs(60), evening));
     EXPECT_FALSE(EstUnAutreJour(evening, evening.addSecs(-80000)));
     EXPECT_FALSE(EstUnAutreJour(evening, evening.addDays(3)));

@@ -10,6 +10,7 @@
 #include "support/files.h"
 
 using namespace Localisation;
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 using PrefsFormat = Desktop;
 using Prefs = Program;
@@ -205,7 +206,7 @@ TEST_F(Prefs, AHandEditedFileIsTakenForWhatItIsWorth)
         "Nom Record :@: Zo\xc3\xa9\xff\rNb de Cartes :@: 20\r\n\0\1junk\nCoord F Jeu :@: 32767,-32768\n"
         "Coord F Ctrl :@: 0,70,32767,32767,-5,x\nCoord F Chrono :@: 32767,32767\n"
         "Son n°1 :@: ::sonsrsc::Gong:\nSon n°2 :@: :SonsSup:Gone\n"
-        "Verrouiller Prefs :@: ,,,,,,,True,,,True"_qba);
+        "Verrouiller Prefs :@: ,,,,,,,True,,,True"_ba);
     start();
     EXPECT_EQ(message(), Txt_FormatPrefChange());
     answer(Btn_Ok());
