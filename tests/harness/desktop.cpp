@@ -32,7 +32,7 @@ Desktop::Desktop()
     Localisation::ChoisirLangue("en");
     platform::setRandomSeed(1);
     platform::setKeyboard(this);
-    platform::setSoundOutput(this);
+    platform::setSoundOutput(&speakers_);
     platform::setOpener(this);
 }
 
@@ -55,7 +55,7 @@ bool Desktop::isPlaying(const QString& sound) const
     return playbacks_.contains(sound) && playbacks_.at(sound)->isPlaying();
 }
 
-std::shared_ptr<platform::Playback> Desktop::start(const QString& path, platform::Repeat repeat, int volume)
+std::shared_ptr<platform::Playback> Desktop::play(const QString& path, platform::Repeat repeat, int volume)
 {
     played.append(QFileInfo(path).completeBaseName());
     lastVolume = volume;

@@ -25,7 +25,7 @@ MATCHER_P(Says, part, "")
 
 /// A test on a desktop of its own: the test clock, an empty home, and stand-ins for keys, speakers and
 /// opener. It fails if it leaves a developer alert unread.
-class Desktop : public testing::Test, platform::Keyboard, platform::SoundOutput, platform::Opener {
+class Desktop : public testing::Test, platform::Keyboard, platform::Opener {
 protected:
     Desktop();
     ~Desktop() override;
@@ -52,14 +52,30 @@ protected:
     bool cannotOpen = false;
 
 private:
+    /// The speakers' stand-in is a member, not a base, so that the tests' own `start` hides nothing of it.
+    class Speakers final : public platform::SoundOutput {
+    public:
+        explicit Speakers(Desktop& desktop) : desktop_(desktop) {}
+
+        std::shared_ptr<platform::Playback> start(const QString& path, platform::Repeat repeat,
+                                                  int volume) override
+        {
+            return desktop_.play(path, repeat, volume);
+        }
+        void beep() override { desktop_.beep(); }
+
+    private:
+        Desktop& desktop_;
+    };
+
     bool isDown(Key key) const override;
-    std::shared_ptr<platform::Playback> start(const QString& path, platform::Repeat repeat,
-                                              int volume) override;
-    void beep() override;
+    std::shared_ptr<platform::Playback> play(const QString& path, platform::Repeat repeat, int volume);
+    void beep();
     void open(const QUrl& url, OrElse orElse) override;
     void reveal(const FileItem& item, OrElse orElse) override;
     void refuseLater(OrElse orElse);
     bool launch(const FileItem& program) override;
 
     std::map<QString, std::shared_ptr<platform::Playback>> playbacks_;
+    Speakers speakers_{*this};
 };
