@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <filesystem>
 
 // Qt's PDF view never frees its scroller and its rendering thread.
 extern "C" const char* __lsan_default_suppressions()
@@ -13,7 +15,35 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:QScroller::grabGesture\nleak:QPdfPageRenderer::setRenderMode\nleak:QThread::QThread\n";
 }
 
-int main(int argc, char** argv)
+namespace {
+
+/// The temporary folder of a run, which must be empty again at its end: a test leaves nothing behind.
+class Scratch {
+public:
+    Scratch()
+    {
+        folder_.setAutoRemove(false);
+        qputenv("TMPDIR", QFile::encodeName(folder_.path()));
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(folder_.path()).toStdString(), ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    QStringList leftovers() const
+    {
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+int runTests(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PAIRLUME_SOURCE_DIR "/tests/fixtures/screen.json");
     const QTemporaryDir runtime;
@@ -38,5 +68,18 @@ int main(int argc, char** argv)
     const int failed = RUN_ALL_TESTS();
     bus.terminate();
     bus.waitForFinished();
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Scratch scratch;
+    const int failed = runTests(argc, argv);
+    if (const QStringList left = scratch.leftovers(); !left.isEmpty()) {
+        fprintf(stderr, "Left in the temporary folder: %s\n", qPrintable(left.join(", ")));
+        return 1;
+    }
     return failed;
 }

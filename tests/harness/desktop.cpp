@@ -7,6 +7,7 @@
 #include "texts/localisation.h"
 
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
@@ -29,6 +30,8 @@ Desktop::Desktop()
     qputenv("HOME", home.root().path().toUtf8());
     qputenv("XDG_DATA_HOME", home.at("data").path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.folder("config").path().toUtf8());
+    // Qt reads that once in a process, and would write the file dialogs' settings in an earlier test's home.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.at("config").path());
     Localisation::ChoisirLangue("en");
     platform::setRandomSeed(1);
     platform::setKeyboard(this);

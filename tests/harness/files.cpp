@@ -1,11 +1,24 @@
 #include "harness/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+Sandbox::Sandbox()
+{
+    folder_.setAutoRemove(false);
+}
+
+Sandbox::~Sandbox()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(folder_.path()).toStdString(), ignored);
+}
 
 QString Sandbox::prepared(const QString& path) const
 {

@@ -11,6 +11,12 @@
 /// A folder that lasts as long as a test.
 class Sandbox {
 public:
+    Sandbox();
+    /// Removes everything, also what Qt cannot name, such as a file whose name is not UTF-8.
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
     FileItem root() const { return FileItem(folder_.path()); }
     FileItem at(const QString& path) const { return FileItem(folder_.filePath(path)); }
 
