@@ -30,6 +30,17 @@ TEST(Flight, FromTheMiddleToTheFirstCell)
     EXPECT_EQ(PointDuDonneur(8), QPoint(836, 604));
 }
 
+TEST(Flight, ThePileStandsAtEachOfTheNinePlaces)
+{
+    // Numbered row by row from the top left: clear of the cells by 20 points, or centred on them.
+    const std::array<int, 3> columns = {-104, 366, 836};
+    const std::array<int, 3> rows = {-146, 229, 604};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(PointDuDonneur(3 * row + column), QPoint(columns[column], rows[row]))
+                << "place " << 3 * row + column;
+}
+
 TEST(Flight, SpiralsTurnTheSameWayTowardsEveryCorner)
 {
     platform::Random random(1);

@@ -6,6 +6,8 @@
 #include "platform/opener.h"
 #include "platform/sound_output.h"
 
+#include <QPoint>
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -16,6 +18,11 @@ using platform::Key;
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << '(' << point.x() << ", " << point.y() << ')';
 }
 
 MATCHER_P(Says, part, "")
