@@ -494,6 +494,39 @@ TEST(Style, MovesNothingButTheLettersWithTwoDots)
     EXPECT_LE(*moved.rbegin(), qCeil(letter + metrics.horizontalAdvance(u'ü')));
 }
 
+TEST(Style, DrawsTheTextOfARowOnceAndAlone)
+{
+    QApplication::setStyle(new platform::Style);
+    // Half-transparent ink on white: where it covers a pixel once that pixel is half dark, and darker where
+    // it is drawn again, as when Qt draws a row's text under the style's.
+    constexpr int kInk = 128;
+    QTreeWidget list;
+    list.setHeaderHidden(true);
+    list.setRootIsDecorated(false);
+    // Bold and large enough that some pixels are wholly covered.
+    list.setFont(platform::systemFont(18, true));
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 0, kInk));
+    palette.setColor(QPalette::Base, Qt::white);
+    list.setPalette(palette);
+    list.resize(300, 80);
+    auto* row = new QTreeWidgetItem;
+    // High enough that the style has no reason to move the text.
+    row->setSizeHint(0, {0, 40});
+    list.addTopLevelItem(row);
+    // The second goes through the painter that keeps the dots apart.
+    for (const qreal scale : {1.0, 2.0})
+        for (const QString text : {"Mill", "Müller"}) {
+            row->setText(0, text);
+            const QImage image = picture(*list.viewport(), list.visualItemRect(row), scale);
+            int darkest = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    darkest = std::max(darkest, 255 - qGray(image.pixel(x, y)));
+            EXPECT_NEAR(darkest, kInk, 2) << text.toStdString() << " at a scale of " << scale;
+        }
+}
+
 TEST(Opener, StartsAProgramWithoutAShell)
 {
     const Sandbox box;
