@@ -8,6 +8,8 @@
 #include "support/media.h"
 #include "support/text.h"
 
+#include <QLabel>
+
 #include <fstream>
 
 using namespace Localisation;
@@ -365,6 +367,33 @@ TEST_F(Loader, HeldKeysTurnTheDealFaceUpAndTheBackgroundWhite)
     EXPECT_NE(board().copy(face), faceDown.copy(face));
     turn(first);
     EXPECT_EQ(board().copy(face), faceDown.copy(face));
+}
+
+TEST_F(Loader, ADeckOfOrderedAndPlainPairsIsOrderedWhicheverCardIsPreparedLast)
+{
+    // One ordered pair among fifteen plain ones, all dealt: most deals prepare a plain card last.
+    const FileItem mixed = home.deck("Mixed+", "12", [&](const QString& card) {
+        const QString name =
+            card.contains("/P00-") ? card.chopped(1) + (card.endsWith('1') ? 'A' : 'B') : card;
+        home.file(name + ".txt", name.right(5).toUtf8());
+    });
+    start({"Nb de Cartes=32", "Animation=False", "Aff F Scores=True"});
+    const auto expectOrdered = [&](bool ordered) {
+        EXPECT_EQ(winMain().windowTitle(), "Pairlume  - " + Txt_JeuDeCarte() + winMain().donne.NomJeu +
+                                               (ordered ? Txt_Ordoned() : Txt_NotOrdoned()));
+        EXPECT_EQ(control<QLabel>("LabDsOrdre", &winScores()).text().contains("⊠"), ordered);
+        EXPECT_EQ(winMain().scores.NomFichScores,
+                  QString(ordered ? "Scores 32C T O.txt" : "Scores 32C T.txt"));
+    };
+    load(mixed);
+    for (int deal = 0; deal < 4; ++deal) {
+        SCOPED_TRACE(deal);
+        ASSERT_EQ(cardsOnBoard(), kNbCases);
+        expectOrdered(true);
+        command("FichierNouvellePartie");
+    }
+    load(home.textDeck("Plain+"));
+    expectOrdered(false);
 }
 
 TEST_F(Loader, AtStartABrokenDeckGivesWayToClassicAndABrokenClassicEndsTheProgram)
