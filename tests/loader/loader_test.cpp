@@ -396,6 +396,18 @@ TEST_F(Loader, ADeckOfOrderedAndPlainPairsIsOrderedWhicheverCardIsPreparedLast)
     expectOrdered(false);
 }
 
+TEST_F(Loader, SoundCardsPlayAtTheVolumeSetFromTheFirstCardOfADeckLoadedAfterStart)
+{
+    const FileItem deck = home.deck("Sounds", "12", [&](const QString& card) { home.sound(card + ".wav"); });
+    start({"Vol Son=35", "Effets Sonores=False", "Son TicTac=False"});
+    load(deck);
+    played.clear();
+    const Case first = pairsLeft().at(0).first;
+    turn(first);
+    EXPECT_THAT(played, ElementsAre(winMain().plateau[first].NomCarte));
+    EXPECT_EQ(lastVolume, 35);
+}
+
 TEST_F(Loader, AtStartABrokenDeckGivesWayToClassicAndABrokenClassicEndsTheProgram)
 {
     useOwnResources();
