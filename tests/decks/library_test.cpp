@@ -131,6 +131,28 @@ TEST(Import, ThatFailsOrWouldEatItselfChangesNothing)
     }
 }
 
+TEST(Import, ADeckThatCannotBeReplacedStaysInTheMenuUnderItsOwnName)
+{
+    const Sandbox box;
+    box.file("new/Cartes/a", "new");
+    const FileItem old = box.file("games/Deck/Cartes/a", "old");
+    // The old deck cannot be moved aside, or the copy cannot take its place once it has been.
+    for (const auto& [refused, outcome] :
+         {std::pair{"Deck", Import::RemplacementImpossible}, {".import-", Import::Echoue}}) {
+        SCOPED_TRACE(refused);
+        {
+            const RefusedMoves refusal(refused);
+            EXPECT_EQ(ImporterJeu(box.at("new"), box.at("games/Deck")), outcome);
+        }
+        EXPECT_THAT(namesIn(box.at("games")), ElementsAre("Deck"));
+        EXPECT_EQ(contentOf(old), "old");
+        QStringList collections = {"#"};
+        EXPECT_THAT(
+            MenuJeux(Bibliotheque::Explorer(box.at("in"), box.at("games")), collections, true).Lignes(),
+            ElementsAre("Deck"));
+    }
+}
+
 TEST_F(Library, OddlyNamedDecksAreListedLoadedRankedAndFoundAgain)
 {
     const std::pair<QString, QString> decks[] = {{"Tom & Ann", "Tom & Ann"},

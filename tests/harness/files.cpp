@@ -4,8 +4,16 @@
 #include <QFile>
 #include <QImage>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -114,4 +122,41 @@ FullDisk::FullDisk()
 FullDisk::~FullDisk()
 {
     limitFileSize(RLIM_INFINITY);
+}
+
+namespace {
+
+std::mutex refusalMutex;
+std::string refusedPrefix;
+
+bool isRefused(const char* path)
+{
+    const std::lock_guard lock(refusalMutex);
+    const char* slash = std::strrchr(path, '/');
+    const std::string_view name = slash ? slash + 1 : path;
+    return !refusedPrefix.empty() && name.starts_with(refusedPrefix);
+}
+
+} // namespace
+
+// Every rename of the process, the program's and its libraries', comes here rather than to the system.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (isRefused(from)) {
+        errno = EIO;
+        return -1;
+    }
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+RefusedMoves::RefusedMoves(const QString& prefix)
+{
+    const std::lock_guard lock(refusalMutex);
+    refusedPrefix = QFile::encodeName(prefix).toStdString();
+}
+
+RefusedMoves::~RefusedMoves()
+{
+    const std::lock_guard lock(refusalMutex);
+    refusedPrefix.clear();
 }

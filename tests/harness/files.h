@@ -48,3 +48,13 @@ public:
     FullDisk();
     ~FullDisk();
 };
+
+/// While it lives the system refuses to move or rename whatever has a name that begins with `prefix`, as a
+/// disk that fails in the middle of a change would. Permissions would not stop root.
+class RefusedMoves {
+public:
+    explicit RefusedMoves(const QString& prefix);
+    ~RefusedMoves();
+    RefusedMoves(const RefusedMoves&) = delete;
+    RefusedMoves& operator=(const RefusedMoves&) = delete;
+};
