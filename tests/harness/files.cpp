@@ -160,3 +160,22 @@ RefusedMoves::~RefusedMoves()
     const std::lock_guard lock(refusalMutex);
     refusedPrefix.clear();
 }
+
+Rescue::Rescue(std::chrono::milliseconds delay, std::function<void()> rescue)
+    : thread_([this, delay, rescue = std::move(rescue)] {
+          std::unique_lock lock(mutex_);
+          if (!ended_.wait_for(lock, delay, [this] { return ending_; }))
+              rescue();
+      })
+{
+}
+
+Rescue::~Rescue()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    ended_.notify_one();
+    thread_.join();
+}

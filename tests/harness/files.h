@@ -6,7 +6,11 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 /// A folder that lasts as long as a test.
 class Sandbox {
@@ -57,4 +61,20 @@ public:
     ~RefusedMoves();
     RefusedMoves(const RefusedMoves&) = delete;
     RefusedMoves& operator=(const RefusedMoves&) = delete;
+};
+
+/// Runs `rescue` on a thread of its own once `delay` has passed, unless it is destroyed first. What must fail
+/// at once then fails a test, rather than hanging it, when it tries again and again instead.
+class Rescue {
+public:
+    Rescue(std::chrono::milliseconds delay, std::function<void()> rescue);
+    ~Rescue();
+    Rescue(const Rescue&) = delete;
+    Rescue& operator=(const Rescue&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool ending_ = false;
+    std::thread thread_;
 };

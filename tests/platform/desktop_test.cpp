@@ -15,6 +15,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +71,25 @@ TEST(FileItems, AFailedWriteLeavesTheOldFileWhole)
     }
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_THAT(namesIn(box.root()), ElementsAre("scores"));
+}
+
+TEST(FileItems, AWriteWhereNoFileCanBeMadeFailsAtOnce)
+{
+    const Sandbox box;
+    const FileItem folder = box.at("data");
+    // Permissions would not stop root. Removed first, then made a plain file, in which nothing can be made.
+    for (const bool plainFile : {false, true}) {
+        SCOPED_TRACE(plainFile ? "a plain file" : "removed");
+        if (plainFile) {
+            ASSERT_TRUE(box.file("data").isRegularFile());
+        }
+        // A write that tries again and again gets a folder in the end, and succeeds.
+        const Rescue rescue(2s, [&] {
+            QFile::remove(folder.path());
+            QDir().mkdir(folder.path());
+        });
+        EXPECT_THROW(folder.child("table").write("scores"), Failure);
+    }
 }
 
 TEST(FileItems, AreReplacedGameAfterGameWhateverTheLengthOfTheirNames)

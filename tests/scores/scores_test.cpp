@@ -825,6 +825,34 @@ TEST_F(Ranking, ATemporaryFileRemovedInTheMiddleOfASaveLosesNoEarlierScore)
         EXPECT_TRUE(std::ranges::count(table, name, &Score::MNom)) << name.toStdString();
 }
 
+TEST_F(Ranking, ASaveWhereNoFileCanBeMadeNamesTheTableAtOnce)
+{
+    // Permissions would not stop root: the data folder goes during the game, or a plain file takes its place.
+    const QString folder = dataFolder().path();
+    const QString table = tableFile().name();
+    const auto restore = [&] {
+        QFile::remove(folder);
+        QDir().mkdir(folder);
+    };
+    for (const bool plainFile : {false, true}) {
+        SCOPED_TRACE(plainFile ? "a plain file" : "removed");
+        start({});
+        findAllPairs();
+        QDir(folder).removeRecursively();
+        if (plainFile) {
+            ASSERT_TRUE(QFile(folder).open(QIODevice::WriteOnly));
+        }
+        {
+            // A save that tries again and again gets its folder back in the end, and says nothing.
+            const Rescue rescue(2s, restore);
+            enterName("Ann");
+        }
+        EXPECT_THAT(alerts(), ElementsAre(Says("SauverScores, problem while writing file!\n" + table)));
+        restore();
+        quit();
+    }
+}
+
 TEST_F(Ranking, ATableDamagedDuringAGameIsSetAsideAndItsScoresKept)
 {
     const Scores earlier = fullTable(1h);
