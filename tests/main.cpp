@@ -9,12 +9,6 @@
 #include <csignal>
 #include <filesystem>
 
-// Qt's PDF view never frees its scroller and its rendering thread.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:QScroller::grabGesture\nleak:QPdfPageRenderer::setRenderMode\nleak:QThread::QThread\n";
-}
-
 namespace {
 
 /// The temporary folder of a run, which must be empty again at its end: a test leaves nothing behind.
