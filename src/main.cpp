@@ -3,6 +3,7 @@
 #include "platform/event_loop.h"
 #include "platform/keyboard.h"
 #include "platform/style.h"
+#include "platform/windowing.h"
 #include "settings/app.h"
 #include "support/media.h"
 #include "texts/localisation.h"
@@ -12,9 +13,8 @@
 int main(int, char** argv)
 {
     std::jthread fonts = platform::prepareFonts();
-    // The program has no command line, so the toolkit sees none either.
-    int argc = 1;
-    const QApplication toolkit(argc, argv);
+    platform::ToolkitArguments arguments(argv[0]);
+    const QApplication toolkit(arguments.count(), arguments.values());
     QApplication::setApplicationName("Pairlume");
     QApplication::setApplicationVersion(App::Version);
     QApplication::setDesktopFileName("org.pairlume.Pairlume");
