@@ -2,6 +2,7 @@
 #include "game/placement.h"
 #include "game/win_main.h"
 #include "platform/desktop.h"
+#include "platform/windowing.h"
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
 #include "settings/app.h"
@@ -102,5 +103,8 @@ void App::PrefsSauver() const
                       .options = winMain().options,
                       .disposition = DispositionActuelle()};
     prefs.souvenirs.DateDerLaunch = DateDuJour;
+    // Each window would be stored in the corner: the file's places stay, as it holds them now.
+    if (!platform::windowPlacesKnown())
+        prefs = AvecLesPlacesDe(prefs, LirePreferences(LireFichierPrefs().texte.value_or(QString()), {}));
     EcrireFichierPrefs(prefs);
 }

@@ -1,10 +1,14 @@
 #include "platform/windowing.h"
 
+#include <QGuiApplication>
+
 namespace platform {
 
 namespace {
 
 const QByteArray kXFirst = "xcb;wayland";
+
+QString replacement;
 
 } // namespace
 
@@ -24,6 +28,18 @@ ToolkitArguments::ToolkitArguments(char* program)
         values_.push_back(word.data());
     count_ = static_cast<int>(values_.size());
     values_.push_back(nullptr);
+}
+
+bool windowPlacesKnown()
+{
+    // The plugin's name may say more, as "wayland-egl" does.
+    const QString name = replacement.isEmpty() ? QGuiApplication::platformName() : replacement;
+    return !name.startsWith(u"wayland");
+}
+
+void setWindowingSystem(const QString& name)
+{
+    replacement = name;
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-// The windowing system that the toolkit starts on.
+// The windowing system: which one the toolkit starts on, and what it tells of the windows.
 
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -30,5 +30,11 @@ private:
     std::vector<char*> values_;
     int count_ = 0;
 };
+
+/// Whether the windowing system tells where the windows are. Wayland says that each is in the screen's
+/// corner.
+bool windowPlacesKnown();
+/// As if the toolkit ran on the windowing system of that name; an empty one brings the real one back.
+void setWindowingSystem(const QString& name);
 
 } // namespace platform

@@ -204,15 +204,15 @@ Ligne CadreEtColonnes(const QString& cle, QRect& cadre, QString& largeurs)
             }};
 }
 
+/// No value, for a place that was never known, rather than one in the screen's corner.
 Ligne Coin(const QString& cle, std::optional<QPoint>& coin)
 {
     return {cle,
             [&] {
-                const QPoint point = coin.value_or(QPoint());
-                return Joindre(std::array{point.x(), point.y()});
+                return coin ? Joindre(std::array{coin->x(), coin->y()}) : QString();
             },
             [&](const QString& valeur) {
-                if (const std::optional<QPoint> lu = LirePoint(valeur))
+                if (const std::optional<QPoint> lu = LirePoint(valeur); lu && !valeur.trimmed().isEmpty())
                     coin = *lu;
             }};
 }
@@ -305,6 +305,17 @@ Preferences LirePreferences(const QString& texte, Preferences prefs)
     prefs.affHelpTag = bulles.value_or(true);
     if (prefs.souvenirs.TabGrpJeux.isEmpty())
         prefs.souvenirs.TabGrpJeux.append(kToutesLesCollections);
+    return prefs;
+}
+
+Preferences AvecLesPlacesDe(Preferences prefs, const Preferences& stockees)
+{
+    const Disposition& places = stockees.disposition;
+    prefs.disposition.plateau = places.plateau;
+    prefs.disposition.controle = places.controle;
+    prefs.disposition.scores = places.scores;
+    prefs.disposition.chrono = places.chrono;
+    prefs.souvenirs.WcopRgPair = stockees.souvenirs.WcopRgPair;
     return prefs;
 }
 

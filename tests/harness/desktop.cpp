@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/places.h"
 #include "platform/random.h"
+#include "platform/windowing.h"
 #include "texts/localisation.h"
 
 #include <QFileInfo>
@@ -49,6 +50,7 @@ Desktop::~Desktop()
     platform::setOpener(nullptr);
     platform::setProgramFolder({});
     platform::setMainScreen({});
+    platform::setWindowingSystem({});
     // The toolkit's clipboard outlives the test.
     platform::setClipboardText({});
 }

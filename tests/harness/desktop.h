@@ -7,6 +7,7 @@
 #include "platform/sound_output.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QPoint& point, std::ostream* out)
 {
     *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    PrintTo(rect.topLeft(), out);
+    *out << ' ' << rect.width() << 'x' << rect.height();
 }
 
 MATCHER_P(Says, part, "")

@@ -2,6 +2,7 @@
 #include "harness/program.h"
 #include "platform/desktop.h"
 #include "platform/places.h"
+#include "platform/windowing.h"
 #include "scores/win_chrono.h"
 #include "scores/win_scores.h"
 #include "settings/key_layouts.h"
@@ -60,6 +61,9 @@ TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
         {"Nom Record", " A :@: B", " A :@: B"},
         {"Date Launch", "2020-02-29 23:59:58", "2020-02-29 23:59:58"},
         {"Coord F Ctrl", "1,2,3,4,120,*,7,8,9", "1,2,3,4,120,*,0,0,0"},
+        {"Coord F Chrono", "12,-3", "12,-3"},
+        // Never known: not the screen's corner.
+        {"Coord F Chrono", " ", ""},
         {"Verrouiller Prefs", "True,True", "False,True" + QString(",False").repeated(11)},
     };
     for (const auto& [key, value, stored] : cases)
@@ -198,6 +202,67 @@ TEST_F(Prefs, AChronometerLeftOnTheBoardStaysThereUnlessTheBoardIsMovedBack)
                   movedBack ? QString("%1,%2").arg(usual.x()).arg(usual.y()) : "400,300")
             << board;
     }
+}
+
+namespace {
+
+/// What Wayland says of every window.
+void moveToTheCorner()
+{
+    for (Fenetre* window :
+         std::initializer_list<Fenetre*>{&winMain(), &winControle(), &winScores(), &winChrono()})
+        window->move(0, 0);
+    app().WcopRgPair.moveTo(0, 0);
+}
+
+std::vector<QRect> places()
+{
+    return {winMain().geometry(), winControle().geometry(), winScores().geometry(), winChrono().geometry()};
+}
+
+} // namespace
+
+TEST_F(Prefs, WhereWindowsCannotTellTheirPlacesTheStoredOnesStayAndTheRestIsSaved)
+{
+    const QStringList atStart = {"Coord F Jeu=40,80,832,619", "Coord F Ctrl=1100,90,300,400,120,*,0,0,0",
+                                 "Coord F Scores=20,300,400,350", "Coord F Chrono=500,750",
+                                 "Coord F CopyRightPaire=200,200,500,300"};
+    // Another instance quits meanwhile. The palette's place there lies too high for a start, but it is the
+    // player's.
+    const QStringList meanwhile = {"Coord F Jeu=60,90,832,619", "Coord F Ctrl=1000,40,300,400,120,*,0,0,0",
+                                   "Coord F Scores=30,310,400,350", "Coord F Chrono=510,760",
+                                   "Coord F CopyRightPaire=210,210,500,300"};
+    for (const QString system : {"wayland", "wayland-egl"}) {
+        start(atStart);
+        platform::setWindowingSystem(system);
+        moveToTheCorner();
+        command("OptionsSon");
+        command("FenetreControle");
+        writePrefs(meanwhile);
+        quit();
+        for (const QString& place : meanwhile)
+            EXPECT_EQ(storedPref(place.section('=', 0, 0)), place.section('=', 1)) << system.toStdString();
+        EXPECT_EQ(storedPref("Effets Sonores"), "False");
+        EXPECT_EQ(storedPref("Aff F Ctrl"), "True");
+    }
+}
+
+TEST_F(Prefs, AFirstRunWhereWindowsCannotTellTheirPlacesLeavesThemAsAtAFirstLaunch)
+{
+    start();
+    press("BoutonOk");
+    const std::vector<QRect> usual = places();
+    quit();
+
+    prefsFile().remove();
+    platform::setWindowingSystem("wayland");
+    start();
+    press("BoutonOk");
+    moveToTheCorner();
+    quit();
+    platform::setWindowingSystem({});
+    start();
+    EXPECT_EQ(places(), usual);
 }
 
 TEST_F(Prefs, AHandEditedFileIsTakenForWhatItIsWorth)
