@@ -19,6 +19,9 @@ public:
     {
         folder_.setAutoRemove(false);
         qputenv("TMPDIR", QFile::encodeName(folder_.path()));
+        // The run's own caches, such as fontconfig's, which it may write at any time. In a test's home they
+        // would outlive the test.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder_.filePath(kCaches)));
     }
     ~Scratch()
     {
@@ -37,11 +40,14 @@ public:
                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
         while (entries.hasNext())
-            left.append(folder.relativeFilePath(entries.next()));
+            if (const QString path = folder.relativeFilePath(entries.next()); !path.startsWith(kCaches))
+                left.append(path);
         return left;
     }
 
 private:
+    static constexpr auto kCaches = ".caches";
+
     QTemporaryDir folder_;
 };
 
