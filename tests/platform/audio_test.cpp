@@ -2,8 +2,10 @@
 #include "platform/sound_files.h"
 
 #include <algorithm>
+#include <array>
 #include <complex>
 #include <random>
+#include <set>
 
 namespace platform::audio {
 namespace {
@@ -103,9 +105,41 @@ TEST_F(Audio, FormatsAreToldByContent)
     }
 }
 
+/// The bit rate of each frame of an MPEG-1 layer III stream at 48 kHz, in kbit/s. At the output's rate, each
+/// frame plays for 1152 frames of output.
+std::vector<int> bitRatesOf(const QByteArray& mp3)
+{
+    constexpr std::array kRates = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    std::vector<int> rates;
+    for (qsizetype at = 0; at + 4 <= mp3.size();) {
+        const auto byte = [&](int i) { return static_cast<unsigned char>(mp3[at + i]); };
+        const std::size_t index = byte(2) >> 4;
+        if (byte(0) != 0xFF || (byte(1) & 0xFE) != 0xFA || (byte(2) & 0x0C) != 0x04 || index == 0 ||
+            index >= kRates.size()) {
+            ADD_FAILURE() << "No frame at byte " << at;
+            return {};
+        }
+        rates.push_back(kRates.at(index));
+        at += 3 * rates.back() + (byte(2) >> 1 & 1); // 144 bytes a frame for each kbit/s, over 48 kHz
+    }
+    return rates;
+}
+
 TEST_F(Audio, Mp3ThatDoesNotStateItsLengthPlaysToItsEnd)
 {
-    EXPECT_GE(playOut(openDecoder(save(fixture("variable_rate.mp3")))).size(), kOutputRate);
+    // Frames of several sizes, and no header of any of these kinds to say how many there are.
+    const QByteArray content = fixture("variable_rate.mp3");
+    for (const char* header : {"Xing", "Info", "VBRI"})
+        ASSERT_FALSE(content.contains(header)) << header;
+    const std::vector<int> rates = bitRatesOf(content);
+    ASSERT_GT(std::set(rates.begin(), rates.end()).size(), 1U);
+
+    constexpr std::size_t kFrameLength = 1152;
+    EXPECT_EQ(playOut(openDecoder(save(content))).size(), rates.size() * kFrameLength);
+
+    // Behind more tags than are looked past, it is refused rather than cut short.
+    const QByteArray tag = QByteArray("ID3\4\0\0\0\0\0\x10", 10) + QByteArray(16, 0);
+    EXPECT_EQ(openDecoder(save(tag.repeated(20) + content)), nullptr);
 }
 
 TEST_F(Audio, DamagedFilesEndAndStayWithinBounds)

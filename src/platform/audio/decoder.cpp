@@ -1,6 +1,7 @@
 #include "platform/audio/decoder.h"
 
 #include "platform/audio/aac_decoder.h"
+#include "platform/audio/mpeg_decoder.h"
 #include "platform/audio/sndfile_decoder.h"
 
 #include <QFile>
@@ -104,6 +105,8 @@ std::unique_ptr<Decoder> openDecoder(const QString& path)
     if (isAac(*file))
         return openAacDecoder(std::move(file));
 #endif
+    if (isMpeg(*file))
+        return openMpegDecoder(std::move(file));
     return openSndfileDecoder(std::move(file));
 }
 

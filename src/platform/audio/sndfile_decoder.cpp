@@ -38,10 +38,7 @@ private:
 
     sf_count_t seek(sf_count_t offset, int whence)
     {
-        // Only the MP3 decoder looks for the end: it guesses a duration from it, and cuts the sound there.
-        if (whence == SEEK_END)
-            return -1;
-        const sf_count_t origin = whence == SEEK_CUR ? position() : 0;
+        const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? position() : length_;
         if (offset < -origin)
             return -1;
         return file_->seek(start_ + origin + std::min(offset, length_ - origin)) ? position() : -1;
@@ -64,7 +61,8 @@ public:
     {
     }
 
-    bool isOpen() const { return handle_ != nullptr; }
+    /// MP3 is left to libmpg123: libsndfile cuts short one that does not state its length.
+    bool isOpen() const { return handle_ && (info_.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG; }
 
     Chunk read() override
     {
