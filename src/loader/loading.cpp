@@ -38,11 +38,12 @@ QString Reproche(const Celibataire& seule)
     return seule.carte + " … " + seule.rivale + u'\n' + Txt_CartesFormantPaire();
 }
 
+/// A sound card that would play nothing fails the load, as a picture that cannot be decoded does.
 platform::SoundPtr OuvrirSon(const FileItem& fichier)
 {
     platform::SoundPtr son = platform::Sound::open(fichier.path());
     if (!son)
-        son = Silence();
+        throw platform::Failure(fichier.path() + ": not a sound that can be played");
     son->setVolume(app().VolSon);
     return son;
 }
