@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <thread>
+
 using namespace Localisation;
 using testing::ElementsAre;
 using Board = Program;
@@ -226,7 +228,11 @@ TEST_F(Board, TheMenuBarGivesTheKeysBackToTheBoard)
     start({});
     turn(kCard);
     QWindow* window = winMain().windowHandle();
+    // Qt 6.8 stamps a key with the millisecond in which it comes, and a release and a press in the same one
+    // are how X repeats a held key: once a test has started the keyboard's watch, it would take a press for a
+    // repeat.
     const auto key = [&](Qt::Key touche, Qt::KeyboardModifiers modifiers = {}) {
+        std::this_thread::sleep_for(2ms);
         loop.act([&] { QTest::keyClick(window, touche, modifiers); });
     };
     auto& bar = *winMain().findChild<QMenuBar*>();
