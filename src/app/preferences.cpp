@@ -36,9 +36,9 @@ void Disposer(const Disposition& disposition)
 Disposition DispositionActuelle()
 {
     return {.plateau = winMain().geometry(),
-            .controle = winControle().geometry(),
+            .controle = winControle().PlaceAMemoriser(),
             .largeursControle = winControle().LargeursDesColonnes(),
-            .scores = winScores().geometry(),
+            .scores = winScores().PlaceAMemoriser(),
             .chrono = winChrono().geometry().topLeft(),
             .controleAffiche = winControle().Cochee,
             .scoresAffiches = winScores().Cochee};

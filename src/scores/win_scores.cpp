@@ -81,6 +81,8 @@ void WinScores::PoliceDeLaListe(const QString& famille)
     if (!famille.isEmpty())
         police.setFamily(famille);
     ListBoxScores->setFont(police);
+    // All the ranks in view, however tall the font's rows are.
+    Agrandir({0, ListBoxScores->EnPlus(kNbScores)});
 }
 
 void WinScores::AjouterTemoin(const QString& nom, QPoint coin, const QString& legende, bool Donne::*present)

@@ -32,8 +32,23 @@ void Palette::Afficher(bool visible)
 
 void Palette::Retrouver(const QRect& memorise, const QRect& parDefaut)
 {
-    const QRect borne(memorise.topLeft(), memorise.size().boundedTo(maximumSize()));
+    const QRect borne(memorise.topLeft(), (memorise.size() + enPlus_).boundedTo(maximumSize()));
     setGeometry(EstUtilisable(borne, minimumSize(), platform::mainScreen()) ? borne : parDefaut);
+}
+
+QRect Palette::PlaceAMemoriser() const
+{
+    return {geometry().topLeft(), size() - enPlus_};
+}
+
+void Palette::Agrandir(QSize enPlus)
+{
+    const QSize ecart = enPlus - enPlus_;
+    const QSize taille = size() + ecart;
+    enPlus_ = enPlus;
+    setMinimumSize(minimumSize() + ecart);
+    setMaximumSize(maximumSize() + ecart);
+    resize(taille);
 }
 
 bool Palette::Event_CancelClosing(bool appQuitting)

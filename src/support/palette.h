@@ -14,11 +14,17 @@ public:
     void Show() override;
     /// Shows or hides it, and the check mark with it.
     void Afficher(bool visible);
-    /// Goes back to a stored place, or to `parDefaut` when that cannot be used.
+    /// Goes back to a stored place, or to `parDefaut` when that cannot be used. A place is stored as laid
+    /// out, without what `Agrandir` adds, so that it serves whatever the content needs.
     void Retrouver(const QRect& memorise, const QRect& parDefaut);
+    /// The place to store, as `Retrouver` takes it back.
+    QRect PlaceAMemoriser() const;
 
 protected:
     Palette(const QString& nom, const QString& titre);
+
+    /// Makes it, and its least and greatest sizes, larger than laid out by `enPlus`. The top-left stays.
+    void Agrandir(QSize enPlus);
 
 private:
     /// Many window managers give it a close button although it asks for none.
@@ -26,6 +32,8 @@ private:
     bool Event_CancelClosing(bool appQuitting) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
+
+    QSize enPlus_{0, 0};
 };
 
 /// The palette that `place` holds, made on its first use and then given to `preparer`.

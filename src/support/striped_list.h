@@ -15,6 +15,8 @@ public:
 
     int NbLignes() const { return topLevelItemCount(); }
     int HauteurDeLigne() const { return hauteurDeLigne_; }
+    /// How much taller than laid out `nbLignes` rows are.
+    int EnPlus(int nbLignes) const { return nbLignes * (hauteurDeLigne_ - hauteurPrevue_); }
     QTreeWidgetItem& Ajouter(const QStringList& cellules);
     /// A row that does not exist is passed over.
     void Selectionner(int ligne, bool choisie);

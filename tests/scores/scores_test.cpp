@@ -381,12 +381,17 @@ protected:
     /// Starts with `names` in the table, the list drawn in the font of the test.
     Liste& startWith(const QStringList& names)
     {
-        QApplication::setStyle(new platform::Style);
         Scores scores;
         for (int rank = 0; rank < names.size(); ++rank)
             scores.at(rank) = Score::De(names[rank], 1s * (rank + 1));
+        return startWith(scores, {"Aff F Scores=True"});
+    }
+
+    Liste& startWith(const Scores& scores, const QStringList& settings)
+    {
+        QApplication::setStyle(new platform::Style);
         tableFile().write(EcrireScores(scores).toUtf8());
-        start({"Aff F Scores=True"});
+        start(settings);
         winScores().PoliceDeLaListe(GetParam());
         Liste& list = *winScores().ListBoxScores;
         const QString family = QFontInfo(list.font()).family();
@@ -396,6 +401,23 @@ protected:
         RecordProperty("font", family.toStdString());
         return list;
     }
+
+    /// The rows that the list shows whole.
+    static std::vector<int> rowsInView(Liste& list)
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < list.NbLignes(); ++row)
+            if (list.viewport()->rect().contains(list.visualItemRect(list.topLevelItem(row))))
+                rows.push_back(row);
+        return rows;
+    }
+
+    /// How much taller than laid out the window and its list are, for the rows of the list's font.
+    static int grown(const Liste& list) { return kNbScores * (list.HauteurDeLigne() - kLaidOutRow); }
+
+    static constexpr int kLaidOutRow = 12;
+    static constexpr QSize kLaidOutWindow{300, 416};
+    static constexpr QRect kLaidOutList{20, 122, 260, 242};
 
     /// What the name column of `row` shows, selected or not.
     static QImage name(Liste& list, int row, bool selected, qreal scale)
@@ -427,6 +449,42 @@ TEST_P(ListFont, NamesKeepTheirAccentsAndDescendersInEveryRow)
                           inkHeight(names[rank], list.font(), scale))
                     << names[rank].toStdString() << (selected ? ", selected," : "") << " at a scale of "
                     << scale;
+}
+
+TEST_P(ListFont, TheTwentyRanksShowAtOnceInAWindowGrownOnlyByWhatTheirRowsNeed)
+{
+    QStringList names;
+    for (int rank = 1; rank < kNbScores; ++rank)
+        names.append("P" + QString::number(rank));
+    names.append("Ÿvé Ängström");
+    Liste& list = startWith(names);
+    SCOPED_TRACE(QFontInfo(list.font()).family().toStdString());
+
+    EXPECT_THAT(rowsInView(list), testing::SizeIs(kNbScores));
+    EXPECT_EQ(list.viewport()->height(), kNbScores * list.HauteurDeLigne()) << "Not a row to spare";
+    EXPECT_EQ(list.geometry(), kLaidOutList.adjusted(0, 0, 0, grown(list)));
+    EXPECT_EQ(winScores().rect(), QRect({}, kLaidOutWindow).adjusted(0, 0, 0, grown(list)));
+    EXPECT_EQ(QRect({}, winScores().maximumSize()), winScores().rect());
+    EXPECT_EQ(winScores().height() - winScores().BoutonFermer->geometry().bottom() - 1, 20)
+        << "The buttons keep their place above the bottom";
+    for (const qreal scale : {1.0, 2.0})
+        EXPECT_EQ(inkHeight(name(list, kNbScores - 1, false, scale)),
+                  inkHeight(names.back(), list.font(), scale))
+            << "The last rank at a scale of " << scale;
+}
+
+TEST_P(ListFont, AStoredPlaceKeepsItsCornerAndIsStoredAsLaidOut)
+{
+    for (const int height : {300, kLaidOutWindow.height()}) {
+        const QString place = "40,150,300," + QString::number(height);
+        Liste& list = startWith({}, {"Aff F Scores=True", "Coord F Scores=" + place});
+        EXPECT_EQ(winScores().geometry(), QRect(40, 150, 300, height + grown(list)));
+        if (height == kLaidOutWindow.height()) {
+            EXPECT_THAT(rowsInView(list), testing::SizeIs(kNbScores));
+        }
+        quit();
+        EXPECT_EQ(storedPref("Coord F Scores"), place) << "The same in any font";
+    }
 }
 
 TEST_P(ListFont, TheTwoDotsOfEachLetterStandApartAloneAndInWords)
