@@ -136,7 +136,10 @@ void WinScores::AfficherScores(const Scores& scores)
         for (const Colonne colonne : {Rang, Temps})
             ligne.setTextAlignment(colonne, Qt::AlignRight | Qt::AlignVCenter);
     }
-    ListBoxScores->Selectionner(winMain().scores.Rang.value_or(-1), true);
+    const int rang = winMain().scores.Rang.value_or(-1);
+    ListBoxScores->Selectionner(rang, true);
+    // A table shown anew starts at its first rank, and the list cannot be scrolled while a name is typed.
+    ListBoxScores->MontrerLigne(rang);
 }
 
 void WinScores::Nommer(int rang, const QString& nom)

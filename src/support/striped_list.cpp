@@ -68,6 +68,23 @@ void Liste::Selectionner(int ligne, bool choisie)
         element->setSelected(choisie);
 }
 
+void Liste::MontrerLigne(int ligne)
+{
+    ligneAMontrer_ = ligne;
+    // Until then its rows have no place: Qt lays a hidden list out when it is shown.
+    if (isVisible())
+        Defiler();
+}
+
+void Liste::Defiler()
+{
+    if (QTreeWidgetItem* element = topLevelItem(ligneAMontrer_.value_or(-1)))
+        scrollToItem(element);
+    else
+        scrollToTop();
+    ligneAMontrer_.reset();
+}
+
 void Liste::AjusterLesLignes()
 {
     hauteurDeLigne_ = std::max(hauteurPrevue_, platform::inkHeight(font()));
@@ -81,6 +98,13 @@ void Liste::changeEvent(QEvent* event)
     QTreeWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AjusterLesLignes();
+}
+
+void Liste::showEvent(QShowEvent* event)
+{
+    QTreeWidget::showEvent(event);
+    if (ligneAMontrer_)
+        Defiler();
 }
 
 void Liste::paintEvent(QPaintEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QTreeWidget>
 
+#include <optional>
+
 /// A flat list of rows of one height, every other one tinted. A row is as high as the layout has it, or
 /// higher where its font's accents and descenders need more.
 class Liste : public QTreeWidget {
@@ -20,14 +22,20 @@ public:
     QTreeWidgetItem& Ajouter(const QStringList& cellules);
     /// A row that does not exist is passed over.
     void Selectionner(int ligne, bool choisie);
+    /// Scrolls as little as brings `ligne` into view, or back to the first row when there is no such row. A
+    /// hidden list does so when it is shown.
+    void MontrerLigne(int ligne);
 
 private:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void AjusterLesLignes();
+    void Defiler();
 
     /// The height that the layout gives a row.
     const int hauteurPrevue_;
     int hauteurDeLigne_;
+    std::optional<int> ligneAMontrer_;
 };

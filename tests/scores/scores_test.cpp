@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -485,6 +486,59 @@ TEST_P(ListFont, AStoredPlaceKeepsItsCornerAndIsStoredAsLaidOut)
         quit();
         EXPECT_EQ(storedPref("Coord F Scores"), place) << "The same in any font";
     }
+}
+
+TEST_P(ListFont, ARankedRowIsInViewWhileItsNameIsTypedAndOnceItIsKept)
+{
+    // Nineteen times that no game of the test can match, then room for any.
+    Scores scores = fullTable(100ms);
+    scores.at(kNbScores - 1) = {};
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        // Too short for the twenty rows, as the player may make it.
+        Liste& list = startWith(
+            scores, {"Aff F Scores=" + QString(shown ? "True" : "False"), "Coord F Scores=10,68,300,300"});
+        findAllPairs();
+        ASSERT_EQ(dialog(), "WinEnregistr");
+        EXPECT_TRUE(list.topLevelItem(kNbScores - 1)->isSelected());
+        EXPECT_THAT(rowsInView(list), testing::Contains(kNbScores - 1));
+        EXPECT_LT(rowsInView(list).size(), kNbScores);
+        enterName("Ann");
+        EXPECT_EQ(cell(kNbScores - 1, 1), "Ann");
+        EXPECT_THAT(rowsInView(list), testing::Contains(kNbScores - 1)) << "Once it is kept";
+        quit();
+    }
+}
+
+TEST_P(ListFont, ATableShownAnewStartsAtItsFirstRank)
+{
+    // No game of the test is ranked.
+    Liste& list = startWith(fullTable(100ms), {"Aff F Scores=True", "Coord F Scores=10,68,300,300"});
+    QScrollBar& bar = *list.verticalScrollBar();
+    const auto dealAgain = [this](const QString& deck) {
+        chooseDeck(deck);
+        press("BoutonOui");
+    };
+    const std::pair<std::string, std::function<void()>> tablesShownAnew[] = {
+        {"another deck", [&] { dealAgain(":#Multiplication"); }},
+        {"the first deck again", [&] { dealAgain(":#Classic"); }},
+        {"another card count", [this] { command("OptSmNbC1"); }},
+        {"the first card count again, the palette hidden meanwhile",
+         [this] {
+             winScores().Afficher(false);
+             command("OptSmNbC0");
+         }},
+        {"another game", [this] { findAllPairs(); }}};
+    for (const auto& [what, showAnew] : tablesShownAnew) {
+        // Where the player may have left it.
+        bar.setValue(bar.maximum());
+        ASSERT_GT(bar.value(), 0);
+        showAnew();
+        winScores().Afficher(true);
+        EXPECT_EQ(bar.value(), 0) << what;
+    }
+    EXPECT_EQ(dialog(), "WinEnregistr");
+    EXPECT_THAT(list.selectedItems(), testing::IsEmpty());
 }
 
 TEST_P(ListFont, TheTwoDotsOfEachLetterStandApartAloneAndInWords)
