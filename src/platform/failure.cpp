@@ -1,6 +1,9 @@
 #include "platform/failure.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -30,6 +33,16 @@ bool guarded(const std::function<void()>& routine)
     if (failure)
         failureReporter(*failure);
     return !failure;
+}
+
+void reportOnStandardError(const QString& report)
+{
+    QString lines;
+    for (const QString& line : report.split('\n'))
+        lines += QCoreApplication::applicationName() + ": " + line + '\n';
+    const QByteArray bytes = lines.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace platform

@@ -30,4 +30,7 @@ void setFailureReporter(std::function<void(const QString& what)> reporter);
 /// Runs `routine`; a failure ends the routine and not the process. False when it failed.
 bool guarded(const std::function<void()>& routine);
 
+/// For a report that nobody is left to read on the screen: each of its lines, after the program's name.
+void reportOnStandardError(const QString& report);
+
 } // namespace platform

@@ -1,7 +1,9 @@
 #include "support/alerts.h"
 
+#include "platform/failure.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "support/state.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,6 +32,8 @@ void Pause(platform::Ticks duree)
 
 void Alerte(const QString& texte)
 {
+    if (DrapFinDeSession)
+        return platform::reportOnStandardError(texte);
     QMessageBox boite(QMessageBox::NoIcon, {}, texte, QMessageBox::Ok, QApplication::activeWindow());
     boite.setObjectName("Alerte");
     boite.setTextFormat(Qt::PlainText);

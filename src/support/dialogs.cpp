@@ -1,5 +1,6 @@
 #include "support/dialogs.h"
 
+#include "platform/failure.h"
 #include "platform/places.h"
 #include "support/alerts.h"
 #include "support/blocker.h"
@@ -105,6 +106,10 @@ FileItem Choisir(QFileDialog& choix, const FileItem& depart, const QString& invi
 
 Reponse MyDialogBox(const Message& message)
 {
+    if (DrapFinDeSession) {
+        platform::reportOnStandardError((message.texte + '\n' + message.explication).trimmed());
+        return Reponse::Aucune;
+    }
     Boite boite(message);
     Montrer(boite, message.parent);
     return boite.ReponseDonnee();

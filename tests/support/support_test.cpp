@@ -2,6 +2,7 @@
 #include "support/alerts.h"
 #include "support/cipher.h"
 #include "support/colon_paths.h"
+#include "support/dialogs.h"
 #include "support/files.h"
 #include "support/media.h"
 #include "support/text.h"
@@ -15,6 +16,27 @@ TEST_F(Support, PiecesAreFilledOnceAndAMissingOneIsReported)
     EXPECT_EQ(Remplir("¿% and ¿%.", {"a¿%", "b"}), "a¿% and b.");
     EXPECT_EQ(FracTexte("one", 2), "");
     EXPECT_THAT(alerts(), ElementsAre("Error ! Please contact the authors.\nFracTexte. Partie = 2\n \none"));
+}
+
+TEST_F(Support, AtTheEndOfTheSessionMessagesWaitForNoClickAndGoToStandardError)
+{
+    const QScopedValueRollback ending(DrapFinDeSession, true);
+    testing::internal::CaptureStderr();
+    std::optional<Reponse> answer;
+    loop.act([&] {
+        Alerte(TexteAlerte("SauverScores, problem while writing file!\nScores 12C Classic.txt"));
+        answer = MyDialogBox(
+            {.texte = "Le jeu est abîmé.", .explication = "Il manque 3 cartes.", .annuler = "Non"});
+    });
+    const QStringList said = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n');
+    EXPECT_EQ(answer, Reponse::Aucune);
+    EXPECT_EQ(loop.modal(), nullptr);
+    EXPECT_THAT(alerts(), ElementsAre());
+    const QString name = QCoreApplication::applicationName() + ": ";
+    EXPECT_THAT(said, ElementsAre(name + "Error ! Please contact the authors.",
+                                  name + "SauverScores, problem while writing file!",
+                                  name + "Scores 12C Classic.txt", name + "Le jeu est abîmé.",
+                                  name + "Il manque 3 cartes.", ""));
 }
 
 TEST(Texts, TypedTextIsCleaned)
