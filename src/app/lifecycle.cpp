@@ -4,6 +4,7 @@
 #include "game/win_main.h"
 #include "platform/desktop.h"
 #include "platform/failure.h"
+#include "platform/session_end.h"
 #include "settings/app.h"
 #include "support/alerts.h"
 #include "support/media.h"
@@ -40,10 +41,12 @@ App::App() : miseAJour_(std::make_unique<VerifMaJ>())
     Fncts::PlxFondDef().prepare(EcrFdpi);
     qApp->installEventFilter(this);
     platform::setFailureReporter([](const QString& quoi) { Fncts::Alerte(Fncts::TexteAlerte(quoi)); });
+    finDeSession_ = std::make_unique<platform::SessionEnd>([this] { FinDeSession(); });
 }
 
 App::~App()
 {
+    finDeSession_.reset();
     qApp->removeEventFilter(this);
     fenetre_.reset();
     instance = nullptr;
@@ -75,14 +78,21 @@ void App::Quitter()
         platform::eventLoop().quit();
 }
 
-bool App::eventFilter(QObject* objet, QEvent* event)
+void App::FinDeSession()
+{
+    // What is left to say goes to standard error from now on.
+    Fncts::DrapFinDeSession = true;
+    if (fenetre_)
+        fenetre_->FermerBientot();
+    else
+        platform::eventLoop().quit();
+}
+
+bool App::eventFilter(QObject*, QEvent* event)
 {
     // This comes just before a key is matched against the shortcuts, which only enabled items have.
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier))
         Event_MenuBarSelected();
-    if (event->type() != QEvent::Quit || objet != qApp)
-        return false;
-    Quitter();
-    return true;
+    return false;
 }

@@ -150,8 +150,20 @@ void WinMain::TimerQuit_Action()
 {
     if (app().DrapOkQuit)
         app().Quitter();
+    else if (DrapFinDeSession)
+        QuitterSansRienDemander();
     else
         Fermer();
+}
+
+/// Nobody will answer now. A window that asks something goes as if cancelled, and its caller goes on first;
+/// then the game stops and saves whatever it is doing, a deal or a flip too.
+void WinMain::QuitterSansRienDemander()
+{
+    if (AnnulerLesModales())
+        FermerBientot();
+    else
+        PreparerAQuitter();
 }
 
 void WinMain::moveEvent(QMoveEvent*)

@@ -90,6 +90,7 @@ private:
     bool Preparer();
     void PreparerAQuitter();
     void TimerQuit_Action();
+    void QuitterSansRienDemander();
     void ToucheAppuyee(const QKeyEvent& touche);
     std::optional<Case> SiJouable(std::optional<Case> c) const;
     void ModePause(bool enPause);

@@ -12,6 +12,9 @@
 class MenuBar1;
 class VerifMaJ;
 class WinMain;
+namespace platform {
+class SessionEnd;
+}
 
 /// The application: its settings, the deck library and the menu commands.
 /// Each group of functions is defined in the folder that its heading names.
@@ -105,6 +108,8 @@ public:
 private:
     // app/
     bool eventFilter(QObject* objet, QEvent* event) override;
+    /// The desktop ends the session, or the program: it quits at once, whatever it is doing, asking nothing.
+    void FinDeSession();
     void RetrouverJeuCourant(bool premierLancement);
 
     // settings/
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<VerifMaJ> miseAJour_;
     std::unique_ptr<WinMain> fenetre_;
     MenuBar1* menus_ = nullptr;
+    std::unique_ptr<platform::SessionEnd> finDeSession_;
 };
 
 App& app();

@@ -121,6 +121,18 @@ Reponse Signaler(const Message& message)
     return MyDialogBox(message);
 }
 
+bool AnnulerLesModales()
+{
+    bool annulees = false;
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isModal() && fenetre->isVisible()) {
+            // Hidden, a modal window ends its loop as if it had been cancelled, and no button was pressed.
+            fenetre->hide();
+            annulees = true;
+        }
+    return annulees;
+}
+
 FileItem MyDialogLoad(const FileItem& depart, const QString& invite)
 {
     QFileDialog choix(Porteuse());

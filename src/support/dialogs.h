@@ -30,6 +30,10 @@ Reponse MyDialogBox(const Message& message);
 /// One beep, then the box.
 Reponse Signaler(const Message& message);
 
+/// Closes every modal window, the boxes and the choosers too, as if each had been cancelled; their callers
+/// go on once the present event has been answered. False when none was open.
+bool AnnulerLesModales();
+
 /// Lets the player pick a program; no item when cancelled.
 FileItem MyDialogLoad(const FileItem& depart, const QString& invite);
 /// Lets the player pick a folder; no item when cancelled.

@@ -100,11 +100,15 @@ void TestLoop::pump(const Condition& done, bool takesInput)
 /// False when nothing is due before the horizon.
 bool TestLoop::step(bool takesInput)
 {
+    const auto taskIsDue = [this] { return !tasks_.empty() && tasks_.begin()->first.first <= horizon_; };
+    // What the system sends, a signal for one, comes as an event, and may give the program work.
+    if (!(takesInput && !inputs_.empty()) && !taskIsDue())
+        QCoreApplication::processEvents();
     Task task;
     if (takesInput && !inputs_.empty()) {
         task = std::move(inputs_.front());
         inputs_.pop_front();
-    } else if (!tasks_.empty() && tasks_.begin()->first.first <= horizon_) {
+    } else if (taskIsDue()) {
         now_ = tasks_.begin()->first.first;
         task = std::move(tasks_.extract(tasks_.begin()).mapped());
     } else {

@@ -1,0 +1,157 @@
+#include "game/durations.h"
+#include "harness/program.h"
+#include "platform/file_lock.h"
+#include "scores/score_table.h"
+#include "support/files.h"
+
+#include <QLineEdit>
+
+#include <csignal>
+#include <latch>
+#include <thread>
+
+using namespace Localisation;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// The first of twelve cards.
+constexpr Case kCard{1, 1};
+
+class Logout : public Program {
+protected:
+    /// Ends the session as the desktop does at a logout, and tells how long the program took to end.
+    platform::Duration endSession()
+    {
+        const platform::Duration before = platform::eventLoop().now();
+        std::raise(SIGTERM);
+        EXPECT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, 2 * Durees::kEnregistrementAuDepart));
+        return platform::eventLoop().now() - before;
+    }
+
+    /// What the player changes in a run: a window place and an option.
+    void changeSomething()
+    {
+        loop.act([] { winMain().move(winMain().pos() + QPoint(40, 30)); });
+        command("OptionsSon");
+    }
+
+    /// The preferences, less the launch date, which is read from the wall clock.
+    QString prefsBesideTheDate() const
+    {
+        QStringList lines = QString(contentOf(prefsFile())).split('\n');
+        lines.removeIf([](const QString& line) { return line.startsWith("Date Launch :@: "); });
+        return lines.join('\n');
+    }
+
+    FileItem tableFile() const { return dataFolder().child("Scores 12C Classic.txt"); }
+    Scores stored() const { return LireScores(contentOf(tableFile())).value(); }
+};
+
+struct Activity {
+    const char* name;
+    std::function<void()> begin;
+    std::function<bool()> underWay;
+};
+
+} // namespace
+
+TEST_F(Logout, SavesThePreferencesAsQuitDoesWhateverTheProgramIsDoing)
+{
+    const std::vector<Activity> activities{
+        {"a game", [this] { turn(kCard); }, [] { return winMain().activite.DrapStart && isIdle(); }},
+        {"a deal",
+         [this] {
+             choose("FichierNouvellePartie");
+             loop.runFor(300ms);
+         },
+         [] { return winMain().activite.PlatEnCours; }},
+        {"a flip",
+         [this] {
+             click(kCard);
+             loop.runFor(50ms);
+         },
+         [] { return winMain().activite.InvEnCours; }},
+        {"the preferences window", [this] { command("ApplePrefs"); },
+         [this] { return dialog() == "WinPrefs"; }},
+        {"a message", [this] { drop({home.link("broken", "nowhere")}); },
+         [this] { return message() == Txt_DropQueDoss(); }},
+    };
+    for (const Activity& activity : activities) {
+        SCOPED_TRACE(activity.name);
+        start({});
+        changeSomething();
+        quit();
+        const QString byQuit = prefsBesideTheDate();
+
+        start({});
+        changeSomething();
+        activity.begin();
+        ASSERT_TRUE(activity.underWay());
+        EXPECT_LT(endSession(), 1s);
+        EXPECT_EQ(contentOf(prefsFile()).count('\n'), 39);
+        EXPECT_EQ(prefsBesideTheDate(), byQuit);
+        EXPECT_EQ(dialog(), "");
+    }
+}
+
+TEST_F(Logout, WaitsAFewSecondsForAScoreHeldUpByAnotherInstanceThenNamesItOnStandardError)
+{
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed ? "freed" : "held");
+        start({});
+        findAllPairs();
+        std::latch taken(1);
+        std::atomic<bool> ending = false;
+        // Another instance stalls in the middle of its save, and goes on half a second into the logout.
+        std::jthread other([&](const std::stop_token& ended) {
+            const platform::FileLock stalled(dataFolder().child(".Pairlume.lock"), 0ms);
+            taken.count_down();
+            while (!ending && !ended.stop_requested())
+                std::this_thread::sleep_for(1ms);
+            for (auto waited = 0ms; !ended.stop_requested() && (!freed || waited < 500ms); waited += 1ms)
+                std::this_thread::sleep_for(1ms);
+        });
+        taken.wait();
+        enterName("Ann");
+        ASSERT_FALSE(tableFile().exists());
+        choose("FichierNouvellePartie");
+        loop.runFor(300ms);
+        ASSERT_TRUE(winMain().activite.PlatEnCours) << "Quit would be refused";
+
+        testing::internal::CaptureStderr();
+        ending = true;
+        const platform::Duration took = endSession();
+        other.request_stop();
+        other.join();
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_THAT(alerts(), ElementsAre());
+        EXPECT_EQ(contentOf(prefsFile()).count('\n'), 39);
+        if (freed) {
+            EXPECT_EQ(stored()[0].MNom, "Ann");
+            EXPECT_THAT(said, Not(HasSubstr("SauverScores")));
+            EXPECT_LT(took, 1s);
+        } else {
+            EXPECT_FALSE(tableFile().exists());
+            EXPECT_THAT(said, HasSubstr("SauverScores, problem while writing file!"));
+            EXPECT_THAT(said, HasSubstr(tableFile().name().toStdString()));
+            EXPECT_GE(took, Durees::kEnregistrementAuDepart);
+            EXPECT_LT(took, Durees::kEnregistrementAuDepart + 1s);
+        }
+        Fncts::RemoveFileOrFolder(dataFolder());
+    }
+}
+
+TEST_F(Logout, KeepsTheRankedGameWhoseNameIsBeingTyped)
+{
+    start({});
+    findAllPairs();
+    ASSERT_EQ(dialog(), "WinEnregistr");
+    loop.act([this] { control<QLineEdit>("Txt_F_Nom").setText("Zoé"); });
+    EXPECT_LT(endSession(), 1s);
+    EXPECT_EQ(stored()[0].MNom, "Zoé");
+    EXPECT_EQ(storedPref("Nom Record"), "Zoé");
+}
