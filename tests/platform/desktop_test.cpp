@@ -33,6 +33,10 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using platform::Failure;
 using testing::ElementsAre;
 
@@ -133,17 +137,27 @@ TEST(FileItems, AWriteUnderWayIsNeverClearedAwayButOneCutShortIs)
     const FileItem folder = box.folder("data");
     const FileItem file = folder.child("table");
     const QByteArray content(64 << 20, 'x');
-    // Another instance starts while this one writes, and clears away what it takes for leftovers.
+    // Another instance starts while this one writes, and clears away what it takes for leftovers. It may
+    // take a temporary file in the moment between its making and its locking, before it holds anything:
+    // the write then makes another.
     int seen = 0;
     for (int write = 0; write < 20 && seen == 0; ++write) {
         std::atomic<bool> done = false;
         std::thread other([&] {
             while (!done)
-                for (const FileItem& item : folder.children())
-                    if (item.name() != "table") {
-                        ++seen;
-                        EXPECT_FALSE(item.removeInterruptedWrite());
+                for (const FileItem& item : folder.children()) {
+                    if (item.name() == "table")
+                        continue;
+                    ++seen;
+                    // Open, so that what it held can still be told once it is removed.
+                    const int taken = ::open(QFile::encodeName(item.path()), O_RDONLY | O_CLOEXEC);
+                    struct stat status {};
+                    if (taken >= 0 && item.removeInterruptedWrite() && ::fstat(taken, &status) == 0) {
+                        EXPECT_EQ(status.st_size, 0) << "Only one that had not begun to be written";
                     }
+                    if (taken >= 0)
+                        ::close(taken);
+                }
         });
         EXPECT_NO_THROW(file.write(content));
         done = true;
@@ -153,19 +167,16 @@ TEST(FileItems, AWriteUnderWayIsNeverClearedAwayButOneCutShortIs)
     EXPECT_EQ(contentOf(file).size(), content.size());
     EXPECT_THAT(namesIn(folder), ElementsAre("table"));
 
-    // What a killed write left: its lock went with it.
+    // What a killed write left: its lock went with it. The shell says so once flock, which shares the lock
+    // with it, has ended, so that the shell alone holds it.
     const FileItem leftover = box.file("data/.Pairlume-save-0123456789abcdef", "half");
     QProcess holder;
-    holder.start("sh", {"-c", "exec 9<>\"$0\" && flock 9 && exec sleep 60", leftover.path()});
-    ASSERT_TRUE(holder.waitForStarted());
-    const auto heldElsewhere = [&] {
-        return platform::FileLock(leftover, 0ms).state() == platform::FileLock::State::busy;
-    };
-    for (int wait = 0; wait < 5000 && !heldElsewhere(); ++wait)
-        std::this_thread::sleep_for(1ms);
+    holder.start("sh", {"-c", "exec 9<>\"$0\" && flock 9 && echo held && exec sleep 60", leftover.path()});
+    ASSERT_TRUE(holder.waitForReadyRead());
+    ASSERT_EQ(platform::FileLock(leftover, 0ms).state(), platform::FileLock::State::busy);
     EXPECT_FALSE(leftover.removeInterruptedWrite());
     holder.kill();
-    holder.waitForFinished();
+    ASSERT_TRUE(holder.waitForFinished());
     EXPECT_TRUE(leftover.removeInterruptedWrite());
     EXPECT_FALSE(leftover.exists());
 }
