@@ -7,7 +7,14 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -65,12 +72,42 @@ void copyTree(const fs::path& from, const fs::path& to, const fs::path& root)
     if (fs::is_symlink(status)) {
         fs::create_symlink(copiedTarget(from, root), to);
     } else if (fs::is_directory(status)) {
-        fs::create_directory(to);
+        // Never into a folder that is there already, whose content would mix with the copy.
+        if (!fs::create_directory(to))
+            throw fs::filesystem_error("cannot copy", to, std::make_error_code(std::errc::file_exists));
         for (const fs::directory_entry& entry : fs::directory_iterator(from))
             copyTree(entry.path(), to / entry.path().filename(), root);
     } else {
         fs::copy_file(from, to);
     }
+}
+
+[[noreturn]] void failToMove(const QByteArray& from, const QByteArray& to, int error)
+{
+    throw Failure(QFile::decodeName(from) + " to " + QFile::decodeName(to) + ": " +
+                  QString::fromLocal8Bit(std::strerror(error)));
+}
+
+/// Where the disk has no rename that refuses an existing name. A new hard link refuses one just as well, and
+/// then the old name goes. A folder has no hard links, nor has a file on some disks: a check just before the
+/// rename is the best left there. A rename never puts a folder over a file or over a folder that holds
+/// anything, so that what it can replace is a file, or an empty folder, made in that very moment.
+void moveWithoutTheFlag(const QByteArray& from, const QByteArray& to)
+{
+    if (::link(from, to) == 0) {
+        if (::unlink(from) == 0)
+            return;
+        const int error = errno;
+        ::unlink(to);
+        failToMove(from, to, error);
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+        failToMove(from, to, errno);
+    struct stat status {};
+    if (::lstat(to, &status) == 0)
+        failToMove(from, to, EEXIST);
+    if (::rename(from, to) != 0)
+        failToMove(from, to, errno);
 }
 
 } // namespace
@@ -191,14 +228,17 @@ void FileItem::createFolder() const
 
 void FileItem::moveTo(const FileItem& destination) const
 {
-    if (destination.exists())
-        throw Failure(destination.path() + ": already exists");
+    const QByteArray from = QFile::encodeName(path_);
+    const QByteArray to = QFile::encodeName(destination.path_);
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return;
+    if (errno == EINVAL || errno == ENOSYS)
+        return moveWithoutTheFlag(from, to);
+    if (errno != EXDEV)
+        failToMove(from, to, errno);
+    copyTo(destination);
     std::error_code error;
-    fs::rename(native(*this), native(destination), error);
-    if (error == std::errc::cross_device_link) {
-        copyTo(destination);
-        fs::remove_all(native(*this), error);
-    }
+    fs::remove_all(native(*this), error);
     check(error, *this);
 }
 

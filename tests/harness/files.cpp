@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 Sandbox::Sandbox()
 {
@@ -147,6 +149,17 @@ extern "C" int rename(const char* from, const char* to) noexcept
         return -1;
     }
     return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+// And every move that must not go over an item.
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) noexcept
+{
+    if (isRefused(from)) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
 }
 
 RefusedMoves::RefusedMoves(const QString& prefix)

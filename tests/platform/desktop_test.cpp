@@ -181,6 +181,55 @@ TEST(FileItems, AWriteUnderWayIsNeverClearedAwayButOneCutShortIs)
     EXPECT_FALSE(leftover.exists());
 }
 
+TEST(FileItems, AMoveNeverGoesOverAnItemEvenOneMadeInItsPlaceMeanwhile)
+{
+    const Sandbox box;
+    const FileItem from = box.at("from");
+    const FileItem to = box.at("to");
+    const auto kind = [](const FileItem& item) {
+        return item.isAlias() ? "alias" : item.isFolder() ? "folder" : "file " + contentOf(item);
+    };
+    const auto aFile = [&](const QString& name) { return [&, name] { box.file(name, name.toUtf8()); }; };
+    const auto aFolder = [&](const QString& name) { return [&, name] { box.folder(name); }; };
+    // Where a plain rename would replace what is there.
+    const std::tuple<const char*, std::function<void()>, std::function<void()>> cases[] = {
+        {"a file over a file", aFile("from"), aFile("to")},
+        {"a file over an alias", aFile("from"), [&] { box.link("to", "nowhere"); }},
+        {"a folder over an empty folder", aFolder("from"), aFolder("to")}};
+    for (const auto& [what, makeFrom, makeTo] : cases) {
+        SCOPED_TRACE(what);
+        makeFrom();
+        makeTo();
+        const auto before = std::pair(kind(from), kind(to));
+        EXPECT_THROW(from.moveTo(to), Failure);
+        EXPECT_EQ(std::pair(kind(from), kind(to)), before);
+        from.remove();
+        to.remove();
+    }
+
+    // Another program makes the same name at the same moment: one of the two has it, never both.
+    for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+        box.file("from", "moved");
+        std::atomic<bool> go = false;
+        bool made = false;
+        std::thread other([&] {
+            while (!go)
+                std::this_thread::yield();
+            const int file =
+                ::open(QFile::encodeName(to.path()), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            made = file >= 0 && ::write(file, "made", 4) == 4;
+            if (file >= 0)
+                ::close(file);
+        });
+        go = true;
+        const bool moved = platform::succeeds([&] { from.moveTo(to); });
+        other.join();
+        EXPECT_NE(moved, made) << "in round " << round;
+        EXPECT_EQ(contentOf(to), moved ? "moved" : "made");
+        to.remove();
+    }
+}
+
 TEST(FileLocks, AreHeldInTurnAndABusyOneIsWaitedForBriefly)
 {
     using State = platform::FileLock::State;
