@@ -55,6 +55,20 @@ std::optional<int> RangDeLaCle(const Scores& scores, const QString& cle)
     return {};
 }
 
+/// `scores` without one entry equal to each of `vues`; those below move up.
+Scores Retirer(const Scores& scores, std::vector<Score> vues)
+{
+    Scores restent;
+    int rang = 0;
+    for (const Score& score : scores) {
+        if (const auto vue = std::ranges::find(vues, score); vue != vues.end())
+            vues.erase(vue);
+        else
+            restent.at(rang++) = score;
+    }
+    return restent;
+}
+
 /// At most `taille` bytes of `texte`, which ends with a whole character.
 QByteArray Couper(const QByteArray& texte, qsizetype taille)
 {
@@ -109,13 +123,27 @@ std::optional<int> RangDe(const Scores& scores, const Score& score)
     return trouve == scores.end() ? std::nullopt : std::optional(int(trouve - scores.begin()));
 }
 
-Scores Appliquer(Scores scores, const EnAttente& changements)
+Retrait RetraitDe(const Scores& vues)
 {
-    if (changements.vider)
-        scores = {};
-    for (const Score& ajoute : changements.ajoutes)
-        if (const std::optional<int> rang = RangDeLaCle(scores, ajoute.MScore))
-            scores = Inserer(scores, *rang, ajoute);
+    Retrait retrait;
+    std::ranges::copy_if(vues, std::back_inserter(retrait.vues), std::not_fn(&QString::isEmpty),
+                         &Score::MNom);
+    return retrait;
+}
+
+Scores Appliquer(const Scores& scores, const Changement& changement)
+{
+    if (const auto* retrait = std::get_if<Retrait>(&changement))
+        return Retirer(scores, retrait->vues);
+    const Score& ajoute = std::get<Ajout>(changement).score;
+    const std::optional<int> rang = RangDeLaCle(scores, ajoute.MScore);
+    return rang ? Inserer(scores, *rang, ajoute) : scores;
+}
+
+Scores Appliquer(Scores scores, const EnAttente& enAttente)
+{
+    for (const Changement& changement : enAttente.changements)
+        scores = Appliquer(scores, changement);
     return scores;
 }
 

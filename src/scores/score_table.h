@@ -4,6 +4,7 @@
 #include "game/game_clock.h"
 
 #include <map>
+#include <variant>
 #include <vector>
 
 // Times are written the same way in every locale.
@@ -38,18 +39,30 @@ bool EstVierge(const Scores& scores);
 /// The row of `score`; nothing when it is not there.
 std::optional<int> RangDe(const Scores& scores, const Score& score);
 
+/// A game that ended: it goes in at the row that it reaches, above the equal times, or nowhere when it is too
+/// slow.
+struct Ajout {
+    Score score;
+};
+/// A Reset: the entries that its player saw leave the table, and those that another instance saved since
+/// stay.
+struct Retrait {
+    std::vector<Score> vues;
+};
+using Changement = std::variant<Ajout, Retrait>;
+/// The Reset of a table that showed `vues`; its empty entries are not among those that leave.
+Retrait RetraitDe(const Scores& vues);
+Scores Appliquer(const Scores& scores, const Changement& changement);
+
 /// What this instance has changed in a table and not saved there yet.
 struct EnAttente {
-    /// A Reset, which drops what came before it.
-    bool vider = false;
-    /// In the order in which the games ended.
-    std::vector<Score> ajoutes{};
+    /// In the order in which the player made them.
+    std::vector<Changement> changements{};
     /// The table as this instance last found it on disk; it stands for a file found damaged.
     Scores connu{};
 };
-/// `scores` after a Reset, if there was one, and then each added game at the row that it reaches, above the
-/// equal times, or nowhere when it is too slow.
-Scores Appliquer(Scores scores, const EnAttente& changements);
+/// `scores` with each change made again in turn.
+Scores Appliquer(Scores scores, const EnAttente& enAttente);
 
 /// `nom` + `extension`, or, when that is too long for the disk, `nom` cut and told apart from the names that
 /// begin alike by a digest of the whole. The same each time.
@@ -69,7 +82,8 @@ struct TableScores {
     bool Charger(const QString& nom);
     /// Saves a ranked game in the table as it now is on disk. A game without a name is not kept.
     void Inscrire(const QString& nom, Secondes temps);
-    /// Empties the table, keeping its name, and saves it.
+    /// Takes the entries that it shows out of the table, keeping its name, and saves it; those that another
+    /// instance saves meanwhile stay.
     void Effacer();
     /// Holds no table, after a deal that failed. What is still to be saved stays so.
     void Abandonner();
@@ -85,4 +99,8 @@ struct TableScores {
     /// By the name of the table: what could not be saved yet, while another instance held the lock. The
     /// entries of the table held show it already.
     std::map<QString, EnAttente> enAttente{};
+
+private:
+    /// Makes `changement` in the table held at once, and on disk when the lock can be had.
+    void Changer(const Changement& changement);
 };

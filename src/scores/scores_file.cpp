@@ -145,19 +145,22 @@ void TableScores::Inscrire(const QString& nom, Secondes temps)
     if (!Rang)
         return;
     const Score score = Score::De(nom, temps);
-    auto [changements, nouveau] = enAttente.try_emplace(NomFichScores);
-    if (nouveau)
-        changements->second.connu = entrees;
-    changements->second.ajoutes.push_back(score);
-    entrees = Appliquer(entrees, {.ajoutes = {score}});
-    EnregistrerEnAttente(Durees::kAttenteDuVerrou);
+    Changer(Ajout{score});
     Rang = RangDe(entrees, score);
 }
 
 void TableScores::Effacer()
 {
     Rang.reset();
-    entrees = {};
-    enAttente[NomFichScores] = {.vider = true};
+    Changer(RetraitDe(entrees));
+}
+
+void TableScores::Changer(const Changement& changement)
+{
+    auto [changements, nouveau] = enAttente.try_emplace(NomFichScores);
+    if (nouveau)
+        changements->second.connu = entrees;
+    changements->second.changements.push_back(changement);
+    entrees = Appliquer(entrees, changement);
     EnregistrerEnAttente(Durees::kAttenteDuVerrou);
 }

@@ -217,15 +217,32 @@ TEST(ScoreTable, WhatIsNotSavedYetIsMadeAgainOnTheTableAsItIsOnDisk)
     const Scores onDisk = Inserer(Inserer({}, 0, Score::De("Bob", 20s)), 0, Score::De("Cid", 10s));
     const Score ann = Score::De("Ann", 20s);
     const Score dan = Score::De("Dan", 20s);
-    const std::tuple<const char*, Scores, EnAttente, Scores> cases[] = {
+    const Score alice = Score::De("Alice", 1s);
+    const Score quick = Score::De("Quick", 500ms);
+    const Scores seenWithQuick = Inserer(fullTable(1s), 0, quick);
+    const std::tuple<const char*, Scores, std::vector<Changement>, Scores> cases[] = {
         // As the open game's table showed them: each above the equal times that came before.
-        {"games", onDisk, {.ajoutes = {ann, dan}}, Inserer(Inserer(onDisk, 1, ann), 1, dan)},
-        {"a reset", onDisk, {.vider = true}, {}},
-        {"a game after a reset", onDisk, {.vider = true, .ajoutes = {ann}}, Inserer({}, 0, ann)},
-        {"too slow", fullTable(1s), {.ajoutes = {Score::De("Eve", 2h)}}, fullTable(1s)},
+        {"games", onDisk, {Ajout{ann}, Ajout{dan}}, Inserer(Inserer(onDisk, 1, ann), 1, dan)},
+        {"a reset", onDisk, {RetraitDe(onDisk)}, {}},
+        {"a reset, and what was saved after it",
+         Inserer(onDisk, 0, alice),
+         {RetraitDe(onDisk)},
+         Inserer({}, 0, alice)},
+        {"a reset, and the same entry saved again after it",
+         Inserer(onDisk, 1, onDisk[1]),
+         {RetraitDe(onDisk)},
+         Inserer({}, 0, onDisk[1])},
+        {"a game after a reset", onDisk, {RetraitDe(onDisk), Ajout{ann}}, Inserer({}, 0, ann)},
+        // The game pushed the last entry out of the table that the player saw and reset.
+        {"a reset after a game", fullTable(1s), {Ajout{quick}, RetraitDe(seenWithQuick)}, {}},
+        {"a reset after a game, and what was saved after it",
+         Inserer(fullTable(1s), 0, alice),
+         {Ajout{quick}, RetraitDe(seenWithQuick)},
+         Inserer({}, 0, alice)},
+        {"too slow", fullTable(1s), {Ajout{Score::De("Eve", 2h)}}, fullTable(1s)},
     };
     for (const auto& [what, before, changes, saved] : cases)
-        EXPECT_EQ(Appliquer(before, changes), saved) << what;
+        EXPECT_EQ(Appliquer(before, EnAttente{.changements = changes}), saved) << what;
 }
 
 TEST(ScoreTable, EachPlaceHasItsWordsAndSound)
@@ -865,6 +882,30 @@ TEST_F(Ranking, AScoreThatAStalledInstanceHoldsUpShowsAtOnceAndIsSavedAtTheNextS
     EXPECT_EQ(stored()[0].MNom, "Bob");
     EXPECT_EQ(stored()[1].MNom, "Ann");
     EXPECT_EQ(stored()[2], earlier[0]);
+    EXPECT_THAT(alerts(), ElementsAre());
+}
+
+TEST_F(Ranking, AResetKeptWaitingEmptiesWhatItsPlayerSawAndKeepsAScoreSavedAfterIt)
+{
+    const Scores seen = fullTable(1h);
+    tableFile().write(EcrireScores(seen).toUtf8());
+    start({"Aff F Scores=True"});
+    const FileItem lock = dataFolder().child(".Pairlume.lock");
+    {
+        // Another instance has stopped in the middle of its save.
+        const platform::FileLock stalled(lock, 0ms);
+        press("BoutonReset", &winScores());
+        answer(Btn_Reset());
+        EXPECT_EQ(cell(0, 1), "");
+        EXPECT_EQ(stored(), seen) << "The Reset waits";
+    }
+    const Scores later = Inserer(seen, 0, Score::De("Alice", 10ms));
+    {
+        const platform::FileLock another(lock, 0ms);
+        tableFile().write(EcrireScores(later).toUtf8());
+    }
+    quit();
+    EXPECT_EQ(stored(), Inserer({}, 0, later[0]));
     EXPECT_THAT(alerts(), ElementsAre());
 }
 
