@@ -63,6 +63,7 @@ void WinMain::Feliciter()
 bool WinMain::VerifierScore(Secondes temps)
 {
     const Occupe occupe;
+    scores.Relire();
     scores.Rang = activite.Triche ? std::nullopt : Classer(scores.entrees, temps);
     const Annonce annonce = activite.Triche ? AnnonceDeTriche() : AnnonceDuRang(scores.Rang);
     JouerEffet(annonce.son);

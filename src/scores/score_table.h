@@ -80,6 +80,10 @@ std::optional<Scores> LireScores(const QString& texte);
 struct TableScores {
     /// Reads the table of that name; false, and nothing read, when it is the one already held.
     bool Charger(const QString& nom);
+    /// Reads the table held again as another instance may have left it, so that a game is ranked there.
+    /// A table that is damaged or cannot be read stays as this instance last saw it, and is left to the
+    /// next save.
+    void Relire();
     /// Saves a ranked game in the table as it now is on disk. A game without a name is not kept.
     void Inscrire(const QString& nom, Secondes temps);
     /// Takes the entries that it shows out of the table, keeping its name, and saves it; those that another
@@ -103,4 +107,6 @@ struct TableScores {
 private:
     /// Makes `changement` in the table held at once, and on disk when the lock can be had.
     void Changer(const Changement& changement);
+    /// Holds the table as the disk has it, with what is still to be saved.
+    void Prendre(const Scores& surLeDisque);
 };

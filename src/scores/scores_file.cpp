@@ -25,14 +25,36 @@ void MettreALEcart(const FileItem& fichier)
     fichier.moveTo(ecart(numero));
 }
 
+/// What a table's file held when it was read.
+struct Lecture {
+    enum class Etat { Absente, Entiere, Endommagee, Illisible };
+    Etat etat;
+    /// Empty but for a whole table.
+    Scores scores{};
+};
+
+/// Needs no lock: each table is put in place whole, in one step.
+Lecture Lire(const FileItem& fichier)
+{
+    if (!PasNil_Existe_Alias(fichier))
+        return {Lecture::Etat::Absente};
+    QString texte;
+    if (!platform::succeeds([&] { texte = LireTexte(fichier, kPlusGrandFichier); }))
+        return {Lecture::Etat::Illisible};
+    if (const std::optional<Scores> lues = LireScores(texte))
+        return {Lecture::Etat::Entiere, *lues};
+    return {Lecture::Etat::Endommagee};
+}
+
 /// The table that the file holds: empty when there is none, and when it is damaged, which sets it aside,
 /// `connu`. Throws when the file cannot be read, which must not be replaced then.
 Scores TableSurLeDisque(const FileItem& fichier, const Scores& connu)
 {
-    if (!PasNil_Existe_Alias(fichier))
-        return {};
-    if (const std::optional<Scores> lues = LireScores(LireTexte(fichier, kPlusGrandFichier)))
-        return *lues;
+    const Lecture lue = Lire(fichier);
+    if (lue.etat == Lecture::Etat::Illisible)
+        throw platform::Failure(fichier.path() + ": cannot be read");
+    if (lue.etat != Lecture::Etat::Endommagee)
+        return lue.scores;
     MettreALEcart(fichier);
     return connu;
 }
@@ -125,10 +147,21 @@ bool TableScores::Charger(const QString& nom)
         return false;
     NomFichScores = nom;
     Rang.reset();
-    entrees = ChargerMeilleursScores(FichierDeLaTable(*this));
-    if (const auto changements = enAttente.find(nom); changements != enAttente.end())
-        entrees = Appliquer(entrees, changements->second);
+    Prendre(ChargerMeilleursScores(FichierDeLaTable(*this)));
     return true;
+}
+
+void TableScores::Relire()
+{
+    if (const Lecture lue = Lire(FichierDeLaTable(*this));
+        lue.etat == Lecture::Etat::Absente || lue.etat == Lecture::Etat::Entiere)
+        Prendre(lue.scores);
+}
+
+void TableScores::Prendre(const Scores& surLeDisque)
+{
+    const auto changements = enAttente.find(NomFichScores);
+    entrees = changements == enAttente.end() ? surLeDisque : Appliquer(surLeDisque, changements->second);
 }
 
 void TableScores::Abandonner()

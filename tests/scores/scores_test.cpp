@@ -826,6 +826,29 @@ TEST_F(Ranking, AScoreJoinsWhatAnotherInstanceSavedOrResetMeanwhile)
     EXPECT_EQ(stored()[0].MNom, "Carl");
 }
 
+TEST_F(Ranking, AGameIsRankedInTheTableAsAnotherInstanceLeftItDuringTheGame)
+{
+    const std::tuple<const char*, Scores, Scores, QString> cases[] = {
+        {"emptied", fullTable(10ms), {}, Txt_Class01er()},
+        {"filled", {}, fullTable(10ms), Txt_ClassPas()},
+    };
+    for (const auto& [what, before, meanwhile, said] : cases) {
+        SCOPED_TRACE(what);
+        tableFile().write(EcrireScores(before).toUtf8());
+        start({});
+        findPair();
+        tableFile().write(EcrireScores(meanwhile).toUtf8());
+        findAllPairs();
+        EXPECT_EQ(control<QLabel>("Texte").text(), said);
+        EXPECT_EQ(control("Txt_F_Nom").isEnabled(), meanwhile == Scores());
+        enterName("Ann");
+        EXPECT_EQ(stored(), meanwhile == Scores() ? Inserer({}, 0, stored()[0]) : meanwhile);
+        EXPECT_EQ(ranked("Ann"), meanwhile == Scores());
+        EXPECT_EQ(cell(0, 1), stored()[0].MNom);
+        quit();
+    }
+}
+
 TEST_F(Ranking, ATableIsReadOnlyWhenADealNeedsAnother)
 {
     tableFile().write(EcrireScores(fullTable(1h)).toUtf8());
