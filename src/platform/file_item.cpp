@@ -207,12 +207,28 @@ bool FileItem::holds(const FileItem& other) const
     return false;
 }
 
+std::optional<FileItem::Identity> FileItem::identity() const
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path_), &status) != 0)
+        return {};
+    return Identity{status.st_dev, status.st_ino};
+}
+
 QByteArray FileItem::read(qint64 limit) const
+{
+    Identity ignored;
+    return read(limit, ignored);
+}
+
+QByteArray FileItem::read(qint64 limit, Identity& identity) const
 {
     // Opening a pipe would wait for a writer for ever.
     QFile file(path_);
-    if (!isRegularFile() || !file.open(QIODevice::ReadOnly))
+    struct stat status {};
+    if (!isRegularFile() || !file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &status) != 0)
         throw Failure(path_ + ": cannot be opened");
+    identity = {status.st_dev, status.st_ino};
     QByteArray content = file.read(std::min(limit, file.size()));
     if (file.error() != QFile::NoError)
         throw Failure(path_ + ": " + file.errorString());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -11,6 +12,13 @@ namespace platform {
 /// An alias is a symbolic link. Only `resolved`, `isRegularFile`, reading and writing follow a final one.
 class FileItem {
 public:
+    /// Tells apart the files that one name has led to: another file put in a file's place is another one.
+    struct Identity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
     FileItem() = default;
     /// No item unless `path` is absolute.
     explicit FileItem(const QString& path);
@@ -44,10 +52,14 @@ public:
     bool isSameAs(const FileItem& other) const;
     /// `other` is this item or lies inside it, through whatever aliases.
     bool holds(const FileItem& other) const;
+    /// What the item, or what its alias leads to, is now; nothing when there is nothing there.
+    std::optional<Identity> identity() const;
 
     // These throw Failure.
     /// At most `limit` bytes of a regular file.
     QByteArray read(qint64 limit) const;
+    /// The same, and which file was read.
+    QByteArray read(qint64 limit, Identity& identity) const;
     /// Goes through a hidden temporary file beside the file, or beside what its alias leads to, which takes
     /// its place in one step once it is whole and synced, so that a failure leaves the earlier content whole.
     /// The temporary name is as long whatever the file's name.

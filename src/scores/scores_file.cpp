@@ -13,9 +13,37 @@ namespace {
 
 constexpr qint64 kPlusGrandFichier = qint64{1024} * 1024;
 
-/// Out of the way of the next save, under a name that no earlier accident has taken.
-void MettreALEcart(const FileItem& fichier)
+/// What a table's file held when it was read.
+struct Lecture {
+    enum class Etat { Absente, Entiere, Endommagee, Illisible };
+    Etat etat;
+    /// Empty but for a whole table.
+    Scores scores{};
+    /// Which file was read.
+    FileItem::Identity identite{};
+};
+
+/// Needs no lock: each table is put in place whole, in one step.
+Lecture Lire(const FileItem& fichier)
 {
+    if (!PasNil_Existe_Alias(fichier))
+        return {Lecture::Etat::Absente};
+    Lecture lue{Lecture::Etat::Illisible};
+    QString texte;
+    if (!platform::succeeds([&] { texte = LireTexte(fichier, kPlusGrandFichier, lue.identite); }))
+        return lue;
+    const std::optional<Scores> scores = LireScores(texte);
+    lue.etat = scores ? Lecture::Etat::Entiere : Lecture::Etat::Endommagee;
+    lue.scores = scores.value_or(Scores{});
+    return lue;
+}
+
+/// Out of the way of the next save, under a name that no earlier accident has taken; and only while the name
+/// leads to the file that was found damaged, which an instance with no lock to take may have replaced since.
+void MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage)
+{
+    if (fichier.identity() != endommage)
+        return;
     const auto ecart = [&](int numero) {
         return fichier.parent().child(NomMisALEcart(fichier.name(), numero));
     };
@@ -25,29 +53,8 @@ void MettreALEcart(const FileItem& fichier)
     fichier.moveTo(ecart(numero));
 }
 
-/// What a table's file held when it was read.
-struct Lecture {
-    enum class Etat { Absente, Entiere, Endommagee, Illisible };
-    Etat etat;
-    /// Empty but for a whole table.
-    Scores scores{};
-};
-
-/// Needs no lock: each table is put in place whole, in one step.
-Lecture Lire(const FileItem& fichier)
-{
-    if (!PasNil_Existe_Alias(fichier))
-        return {Lecture::Etat::Absente};
-    QString texte;
-    if (!platform::succeeds([&] { texte = LireTexte(fichier, kPlusGrandFichier); }))
-        return {Lecture::Etat::Illisible};
-    if (const std::optional<Scores> lues = LireScores(texte))
-        return {Lecture::Etat::Entiere, *lues};
-    return {Lecture::Etat::Endommagee};
-}
-
-/// The table that the file holds: empty when there is none, and when it is damaged, which sets it aside,
-/// `connu`. Throws when the file cannot be read, which must not be replaced then.
+/// Under the lock: the table that the file holds, or empty when there is none, or, when it is damaged, which
+/// sets it aside, `connu`. Throws when the file cannot be read, which must not be replaced then.
 Scores TableSurLeDisque(const FileItem& fichier, const Scores& connu)
 {
     const Lecture lue = Lire(fichier);
@@ -55,8 +62,20 @@ Scores TableSurLeDisque(const FileItem& fichier, const Scores& connu)
         throw platform::Failure(fichier.path() + ": cannot be read");
     if (lue.etat != Lecture::Etat::Endommagee)
         return lue.scores;
-    MettreALEcart(fichier);
+    MettreALEcart(fichier, lue.identite);
     return connu;
+}
+
+/// A table found damaged at start is read again under the lock: another instance may have set it aside and
+/// saved a whole one meanwhile, which stays. While the lock is held elsewhere, that save or the next one
+/// sets the damaged table aside.
+Scores ReprendreSousLeVerrou(const FileItem& fichier)
+{
+    const VerrouDesDonnees verrou(Durees::kAttenteDuVerrou);
+    Scores scores;
+    if (!verrou.Occupe())
+        platform::succeeds([&] { scores = TableSurLeDisque(fichier, {}); });
+    return scores;
 }
 
 /// What was saved; nothing after a failure, which leaves the earlier file whole.
@@ -85,21 +104,16 @@ FileItem FichierDeLaTable(const TableScores& table)
 
 Scores ChargerMeilleursScores(const FileItem& fichier)
 {
-    if (!fichier.exists())
-        return {};
-    std::optional<Scores> scores;
-    const bool lisible =
-        platform::succeeds([&] { scores = LireScores(LireTexte(fichier, kPlusGrandFichier)); });
-    if (scores)
-        return *scores;
-
+    const Lecture lue = Lire(fichier);
+    if (lue.etat == Lecture::Etat::Illisible) {
+        BeepNbT(kBipsEchec);
+        Alerte(TexteAlerte("ChargerScores, problem while reading file!\n" + fichier.name()));
+    }
+    if (lue.etat != Lecture::Etat::Endommagee)
+        return lue.scores;
     BeepNbT(kBipsEchec);
-    if (!lisible)
-        Alerte(TexteAlerte("ChargerScores, problem while reading file!"));
     Pause(Durees::kAvantMiseALEcart);
-    if (!fichier.isFolder())
-        platform::succeeds([&] { MettreALEcart(fichier); });
-    return {};
+    return ReprendreSousLeVerrou(fichier);
 }
 
 bool TableScores::EnregistrerEnAttente(std::chrono::milliseconds patience)

@@ -5,7 +5,8 @@
 /// Where a table is kept, in the data folder. It may be an alias.
 FileItem FichierDeLaTable(const TableScores& table);
 
-/// The scores in `fichier`, or none. A file that cannot be used is reported and set aside, never deleted.
+/// The scores in `fichier`, or none. A damaged file is set aside under the data folder's lock, never deleted;
+/// one that cannot be read is reported and left where it is.
 Scores ChargerMeilleursScores(const FileItem& fichier);
 
 /// Goes on trying for a few seconds to save what another instance's lock held up, and tells the player

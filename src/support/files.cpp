@@ -115,7 +115,13 @@ VerrouDesDonnees::VerrouDesDonnees(std::chrono::milliseconds patience)
 
 QString LireTexte(const FileItem& fichier, qint64 limite)
 {
-    return UnifierFinsDeLigne(NettoiBadEncod(fichier.read(limite)));
+    FileItem::Identity ignoree;
+    return LireTexte(fichier, limite, ignoree);
+}
+
+QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& identite)
+{
+    return UnifierFinsDeLigne(NettoiBadEncod(fichier.read(limite, identite)));
 }
 
 void EcrireTexte(const FileItem& fichier, const QString& texte, const QString& routine)

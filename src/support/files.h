@@ -57,6 +57,8 @@ private:
 
 /// A UTF-8 file's first `limite` bytes, cleaned, with LF line ends. Throws when it cannot be read.
 QString LireTexte(const FileItem& fichier, qint64 limite);
+/// The same, and which file was read.
+QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& identite);
 
 /// Replaces a file's text, or leaves it whole and tells the authors that `routine` failed.
 void EcrireTexte(const FileItem& fichier, const QString& texte, const QString& routine);

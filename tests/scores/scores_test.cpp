@@ -787,6 +787,67 @@ TEST_F(Ranking, ADamagedFileIsSetAsideAndAFolderIsLeftAlone)
     EXPECT_TRUE(tableFile().isFolder());
 }
 
+TEST_F(Ranking, ATableThatCannotBeReadIsLeftWhereItIsAndNamed)
+{
+    const std::pair<const char*, std::function<void()>> unreadable[] = {
+        {"pipe", [&] { home.pipe(tableFile().path().sliced(home.root().path().size() + 1)); }},
+        {"folder", [&] { tableFile().createFolder(); }}};
+    for (const auto& [what, make] : unreadable) {
+        SCOPED_TRACE(what);
+        make();
+        start({});
+        EXPECT_THAT(alerts(), ElementsAre(Says("problem while reading file!\n" + tableFile().name())));
+        EXPECT_EQ(cell(0, 1), "");
+        quit();
+        EXPECT_TRUE(tableFile().exists());
+        EXPECT_FALSE(tableFile().isRegularFile());
+        EXPECT_THAT(namesIn(dataFolder()), testing::Not(testing::Contains(Says(".damaged"))));
+        tableFile().remove();
+    }
+}
+
+TEST_F(Ranking, AWholeTableThatAnotherInstanceSavesWhileThisOneStartsStaysWhereItIs)
+{
+    const Scores whole = Inserer({}, 0, Score::De("Alice", 10s));
+    const FileItem lock = dataFolder().child(".Pairlume.lock");
+    const FileItem setAside = FileItem(tableFile().path() + ".damaged");
+    // The other instance saves just as this one finds the table damaged, or had stalled in its save then.
+    for (const bool stalled : {false, true}) {
+        SCOPED_TRACE(stalled ? "stalled" : "saving");
+        tableFile().write("damaged");
+        std::optional<platform::FileLock> other;
+        const auto save = [&] {
+            other.emplace(lock, 0ms);
+            tableFile().moveTo(setAside);
+            tableFile().write(EcrireScores(whole).toUtf8());
+            other.reset();
+        };
+        std::function<void()> watch = [&] {
+            if (beeps == 0)
+                loop.schedule(1ms, watch);
+            else if (stalled)
+                other.emplace(lock, 0ms);
+            else
+                save();
+        };
+        writePrefs({});
+        beeps = 0;
+        startWith([&] { loop.schedule(0ms, watch); });
+        if (stalled) {
+            ASSERT_FALSE(setAside.exists()) << "Left to the instance that holds the lock";
+            save();
+        } else {
+            EXPECT_EQ(cell(0, 1), "Alice");
+        }
+        quit();
+        ASSERT_TRUE(tableFile().exists());
+        EXPECT_EQ(stored(), whole);
+        EXPECT_EQ(contentOf(setAside), "damaged");
+        EXPECT_THAT(namesIn(dataFolder()), testing::Not(testing::Contains(Says(".damaged."))));
+        setAside.remove();
+    }
+}
+
 TEST_F(Ranking, AFullDiskIsReportedAndLeavesTheEarlierTable)
 {
     tableFile().write(EcrireScores(fullTable(10s)).toUtf8());
