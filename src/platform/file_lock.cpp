@@ -1,9 +1,10 @@
 #include "platform/file_lock.h"
 
+#include "platform/timer.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,15 +37,16 @@ int openPlainFile(const QByteArray& path)
     return -1;
 }
 
+/// Waits by the program's own clock, as every wait of the program does, so that windows repaint meanwhile.
 FileLock::State lockWithin(int descriptor, std::chrono::milliseconds patience)
 {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const Duration deadline = eventLoop().now() + patience;
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return FileLock::State::unavailable;
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (eventLoop().now() >= deadline)
             return FileLock::State::busy;
-        std::this_thread::sleep_for(kRetryInterval);
+        holdFor(kRetryInterval);
     }
     return FileLock::State::held;
 }

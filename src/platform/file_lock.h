@@ -19,8 +19,9 @@ public:
         unavailable,
     };
 
-    /// Waits at most `patience` for another holder. Only a plain file is locked: an alias there is never
-    /// followed, and nothing is ever made but that file itself.
+    /// Waits at most `patience` for another holder, on the main thread and by the event loop's clock; with
+    /// none, it only tries, from any thread. Only a plain file is locked: an alias there is never followed,
+    /// and nothing is ever made but that file itself.
     FileLock(const FileItem& file, std::chrono::milliseconds patience);
     ~FileLock();
     FileLock(const FileLock&) = delete;

@@ -90,10 +90,12 @@ void TestLoop::runWithoutInput(Duration length)
     pump([&] { return over; }, false);
 }
 
+/// A hold, which takes no input, is the program at work rather than waiting for the player: the test gets
+/// back only once it is over, or when time has run to the horizon.
 void TestLoop::pump(const Condition& done, bool takesInput)
 {
     while (!done())
-        if (stop_() || !step(takesInput))
+        if ((takesInput && stop_()) || !step(takesInput))
             program_.leave();
 }
 
