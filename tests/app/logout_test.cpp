@@ -1,14 +1,11 @@
 #include "game/durations.h"
 #include "harness/program.h"
-#include "platform/file_lock.h"
 #include "scores/score_table.h"
 #include "support/files.h"
 
 #include <QLineEdit>
 
 #include <csignal>
-#include <latch>
-#include <thread>
 
 using namespace Localisation;
 using testing::ElementsAre;
@@ -99,22 +96,13 @@ TEST_F(Logout, SavesThePreferencesAsQuitDoesWhateverTheProgramIsDoing)
 
 TEST_F(Logout, WaitsAFewSecondsForAScoreHeldUpByAnotherInstanceThenNamesItOnStandardError)
 {
+    // Another instance stalls in the middle of its save, and goes on half a second into the logout, or never.
+    constexpr auto kGoesOn = 500ms;
     for (const bool freed : {true, false}) {
         SCOPED_TRACE(freed ? "freed" : "held");
         start({});
         findAllPairs();
-        std::latch taken(1);
-        std::atomic<bool> ending = false;
-        // Another instance stalls in the middle of its save, and goes on half a second into the logout.
-        std::jthread other([&](const std::stop_token& ended) {
-            const platform::FileLock stalled(dataFolder().child(".Pairlume.lock"), 0ms);
-            taken.count_down();
-            while (!ending && !ended.stop_requested())
-                std::this_thread::sleep_for(1ms);
-            for (auto waited = 0ms; !ended.stop_requested() && (!freed || waited < 500ms); waited += 1ms)
-                std::this_thread::sleep_for(1ms);
-        });
-        taken.wait();
+        StalledInstance other(dataFolder());
         enterName("Ann");
         ASSERT_FALSE(tableFile().exists());
         choose("FichierNouvellePartie");
@@ -122,10 +110,9 @@ TEST_F(Logout, WaitsAFewSecondsForAScoreHeldUpByAnotherInstanceThenNamesItOnStan
         ASSERT_TRUE(winMain().activite.PlatEnCours) << "Quit would be refused";
 
         testing::internal::CaptureStderr();
-        ending = true;
+        if (freed)
+            other.goOnAfter(kGoesOn);
         const platform::Duration took = endSession();
-        other.request_stop();
-        other.join();
         const std::string said = testing::internal::GetCapturedStderr();
 
         EXPECT_THAT(alerts(), ElementsAre());
@@ -133,7 +120,9 @@ TEST_F(Logout, WaitsAFewSecondsForAScoreHeldUpByAnotherInstanceThenNamesItOnStan
         if (freed) {
             EXPECT_EQ(stored()[0].MNom, "Ann");
             EXPECT_THAT(said, Not(HasSubstr("SauverScores")));
-            EXPECT_LT(took, 1s);
+            EXPECT_GE(took, kGoesOn) << "It waits for the other instance";
+            EXPECT_LT(took, kGoesOn + Durees::kAttenteDuVerrou + Durees::kEntreDeuxEnregistrements)
+                << "and goes on with it";
         } else {
             EXPECT_FALSE(tableFile().exists());
             EXPECT_THAT(said, HasSubstr("SauverScores, problem while writing file!"));

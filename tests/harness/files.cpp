@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -172,6 +173,28 @@ RefusedMoves::~RefusedMoves()
 {
     const std::lock_guard lock(refusalMutex);
     refusedPrefix.clear();
+}
+
+StalledInstance::StalledInstance(const FileItem& dataFolder)
+    : lock_(std::in_place, dataFolder.child(".Pairlume.lock"), std::chrono::milliseconds{0})
+{
+    EXPECT_EQ(lock_->state(), platform::FileLock::State::held);
+}
+
+StalledInstance::~StalledInstance()
+{
+    if (goingOn_)
+        platform::eventLoop().cancel(*goingOn_);
+}
+
+void StalledInstance::goOnAfter(platform::Duration delay, std::function<void()> rest)
+{
+    goingOn_ = platform::eventLoop().schedule(delay, [this, rest = std::move(rest)] {
+        goingOn_.reset();
+        if (rest)
+            rest();
+        lock_.reset();
+    });
 }
 
 Rescue::Rescue(std::chrono::milliseconds delay, std::function<void()> rescue)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/event_loop.h"
+#include "platform/file_lock.h"
 #include "support/state.h"
 
 #include <QColor>
@@ -10,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 /// A folder that lasts as long as a test.
@@ -61,6 +64,27 @@ public:
     ~RefusedMoves();
     RefusedMoves(const RefusedMoves&) = delete;
     RefusedMoves& operator=(const RefusedMoves&) = delete;
+};
+
+/// Long beside anything that a test waits for in real time, even on a busy machine: only a program that hangs
+/// reaches it.
+inline constexpr std::chrono::seconds kHangs{20};
+
+/// Another instance of the game that has stopped in the middle of its save of a scores table: it holds the
+/// data folder's lock until it goes on.
+class StalledInstance {
+public:
+    explicit StalledInstance(const FileItem& dataFolder);
+    ~StalledInstance();
+    StalledInstance(const StalledInstance&) = delete;
+    StalledInstance& operator=(const StalledInstance&) = delete;
+
+    /// Once `delay` has passed on the event loop's clock, does the `rest` of its save, then lets go.
+    void goOnAfter(platform::Duration delay, std::function<void()> rest = {});
+
+private:
+    std::optional<platform::FileLock> lock_;
+    std::optional<platform::EventLoop::TaskId> goingOn_;
 };
 
 /// Runs `rescue` on a thread of its own once `delay` has passed, unless it is destroyed first. What must fail

@@ -88,7 +88,7 @@ TEST(FileItems, AWriteWhereNoFileCanBeMadeFailsAtOnce)
             ASSERT_TRUE(box.file("data").isRegularFile());
         }
         // A write that tries again and again gets a folder in the end, and succeeds.
-        const Rescue rescue(2s, [&] {
+        const Rescue rescue(kHangs, [&] {
             QFile::remove(folder.path());
             QDir().mkdir(folder.path());
         });
@@ -233,15 +233,30 @@ TEST(FileItems, AMoveNeverGoesOverAnItemEvenOneMadeInItsPlaceMeanwhile)
 TEST(FileLocks, AreHeldInTurnAndABusyOneIsWaitedForBriefly)
 {
     using State = platform::FileLock::State;
+    constexpr auto kPatience = 50ms;
     const Sandbox box;
     const FileItem file = box.at("lock");
-    {
-        const platform::FileLock first(file, 0ms);
-        ASSERT_EQ(first.state(), State::held);
-        const auto before = std::chrono::steady_clock::now();
-        EXPECT_EQ(platform::FileLock(file, 50ms).state(), State::busy);
-        EXPECT_GE(std::chrono::steady_clock::now() - before, 50ms);
-    }
+    TestLoop loop;
+    // How a lock asked for on the program's thread turns out, and how long it took on the program's clock.
+    const auto ask = [&] {
+        std::pair<State, platform::Duration> outcome;
+        loop.act([&] {
+            const platform::Duration before = loop.now();
+            outcome = {platform::FileLock(file, kPatience).state(), loop.now() - before};
+        });
+        return outcome;
+    };
+    std::optional<platform::FileLock> first(std::in_place, file, 0ms);
+    ASSERT_EQ(first->state(), State::held);
+    const auto [busy, waited] = ask();
+    EXPECT_EQ(busy, State::busy);
+    EXPECT_GE(waited, kPatience);
+
+    loop.schedule(kPatience / 2, [&] { first.reset(); });
+    const auto [held, waitedForIt] = ask();
+    EXPECT_EQ(held, State::held) << "Taken as soon as the other holder lets go";
+    EXPECT_GE(waitedForIt, kPatience / 2);
+    EXPECT_LT(waitedForIt, kPatience);
     EXPECT_EQ(platform::FileLock(file, 0ms).state(), State::held);
 }
 
@@ -657,7 +672,7 @@ TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
         bool told = false;
         platform::opener().openItem(guide, [&] { told = true; });
         if (fails) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return told; })) << name;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, kHangs.count() * 1000)) << name;
         } else {
             ASSERT_TRUE(QTest::qWaitFor([&] { return given.exists(); })) << name;
             QTest::qWait(200);
@@ -682,6 +697,11 @@ TEST(Opener, WithoutAFileManagerOpensTheFolderOfAnItem)
         platform::opener().reveal(table, [&] { told = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return given.exists(); })) << status;
         EXPECT_EQ(QString(contentOf(given)), box.at("scores").path() + "\n");
-        EXPECT_EQ(QTest::qWaitFor([&] { return told; }, 500), status != 0) << status;
+        if (status != 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, kHangs.count() * 1000));
+        } else {
+            QTest::qWait(200);
+            EXPECT_FALSE(told);
+        }
     }
 }

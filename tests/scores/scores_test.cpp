@@ -22,7 +22,6 @@
 #include <QTest>
 
 #include <atomic>
-#include <latch>
 #include <thread>
 
 using namespace Localisation;
@@ -927,17 +926,12 @@ TEST_F(Ranking, TwoSavesNeverInterleave)
 {
     start({});
     findAllPairs();
-    std::latch taken(1);
     // Another instance reads the table, merges its score and writes it back, while ours waits.
-    std::thread other([&] {
-        const platform::FileLock lock(dataFolder().child(".Pairlume.lock"), 0ms);
-        taken.count_down();
-        std::this_thread::sleep_for(100ms);
+    StalledInstance other(dataFolder());
+    other.goOnAfter(Durees::kAttenteDuVerrou / 2, [this] {
         tableFile().write(EcrireScores(Inserer({}, 0, Score::De("Alice", 10ms))).toUtf8());
     });
-    taken.wait();
     enterName("Bob");
-    other.join();
     EXPECT_EQ(stored()[0].MNom, "Alice");
     EXPECT_EQ(stored()[1].MNom, "Bob");
 }
@@ -949,11 +943,11 @@ TEST_F(Ranking, AScoreThatAStalledInstanceHoldsUpShowsAtOnceAndIsSavedAtTheNextS
     start({});
     findAllPairs();
     {
-        // Another instance has stopped in the middle of its save.
-        const platform::FileLock stalled(dataFolder().child(".Pairlume.lock"), 0ms);
-        const auto before = std::chrono::steady_clock::now();
+        const StalledInstance other(dataFolder());
+        const platform::Duration before = loop.now();
         enterName("Ann");
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+        EXPECT_GE(loop.now() - before, Durees::kAttenteDuVerrou) << "It waits for the lock";
+        EXPECT_LT(loop.now() - before, Durees::kEnregistrementAuDepart) << "but not as a quit does";
         EXPECT_EQ(cell(0, 1), "Ann");
         EXPECT_EQ(stored(), earlier);
         command("OptSmNbC1");
@@ -976,8 +970,7 @@ TEST_F(Ranking, AResetKeptWaitingEmptiesWhatItsPlayerSawAndKeepsAScoreSavedAfter
     start({"Aff F Scores=True"});
     const FileItem lock = dataFolder().child(".Pairlume.lock");
     {
-        // Another instance has stopped in the middle of its save.
-        const platform::FileLock stalled(lock, 0ms);
+        const StalledInstance other(dataFolder());
         press("BoutonReset", &winScores());
         answer(Btn_Reset());
         EXPECT_EQ(cell(0, 1), "");
@@ -995,35 +988,28 @@ TEST_F(Ranking, AResetKeptWaitingEmptiesWhatItsPlayerSawAndKeepsAScoreSavedAfter
 
 TEST_F(Ranking, AQuitWaitsAFewSecondsForTheLockThenNamesWhatItCouldNotSave)
 {
+    // Another instance stalls in the middle of its save, and goes on half a second into our quitting, or
+    // never.
+    constexpr auto kGoesOn = 500ms;
     for (const bool freed : {true, false}) {
         SCOPED_TRACE(freed ? "freed" : "held");
         start({});
         findAllPairs();
-        std::latch taken(1);
-        std::atomic<bool> quitting = false;
-        std::atomic<bool> ended = false;
-        // Another instance stalls in the middle of its save, and goes on half a second into our quitting.
-        std::thread other([&] {
-            const platform::FileLock stalled(dataFolder().child(".Pairlume.lock"), 0ms);
-            taken.count_down();
-            while (!quitting)
-                std::this_thread::sleep_for(1ms);
-            for (auto waited = 0ms; !ended && (!freed || waited < 500ms); waited += 1ms)
-                std::this_thread::sleep_for(1ms);
-        });
-        taken.wait();
+        StalledInstance other(dataFolder());
         enterName("Ann");
-        quitting = true;
-        const platform::Duration before = platform::eventLoop().now();
+        if (freed)
+            other.goOnAfter(kGoesOn);
+        const platform::Duration before = loop.now();
         choose("FichierQuitter");
         ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, 2 * Durees::kEnregistrementAuDepart));
-        ended = true;
-        other.join();
+        const platform::Duration took = loop.now() - before;
         if (freed) {
             EXPECT_EQ(stored()[0].MNom, "Ann");
             EXPECT_THAT(alerts(), ElementsAre());
+            EXPECT_GE(took, kGoesOn);
+            EXPECT_LT(took, Durees::kEnregistrementAuDepart);
         } else {
-            EXPECT_GE(platform::eventLoop().now() - before, Durees::kEnregistrementAuDepart);
+            EXPECT_GE(took, Durees::kEnregistrementAuDepart);
             EXPECT_FALSE(tableFile().exists());
             EXPECT_THAT(alerts(), ElementsAre(Says("problem while writing file!\n" + tableFile().name())));
         }
@@ -1081,7 +1067,7 @@ TEST_F(Ranking, ASaveWhereNoFileCanBeMadeNamesTheTableAtOnce)
         }
         {
             // A save that tries again and again gets its folder back in the end, and says nothing.
-            const Rescue rescue(2s, restore);
+            const Rescue rescue(kHangs, restore);
             enterName("Ann");
         }
         EXPECT_THAT(alerts(), ElementsAre(Says("SauverScores, problem while writing file!\n" + table)));
@@ -1109,9 +1095,9 @@ TEST_F(Ranking, AnAliasPlantedInPlaceOfTheLockIsNeverFollowedAndTheGameIsSaved)
     const FileItem lock = home.link("data/org.pairlume.Pairlume Datas/.Pairlume.lock", planted.path());
     start({});
     findAllPairs();
-    const auto before = std::chrono::steady_clock::now();
+    const platform::Duration before = loop.now();
     enterName("Ann");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "Nobody holds it";
+    EXPECT_LT(loop.now() - before, Durees::kAttenteDuVerrou) << "Nobody holds it";
     EXPECT_EQ(stored()[0].MNom, "Ann");
     quit();
     EXPECT_EQ(storedPref("Nom Record"), "Ann");
