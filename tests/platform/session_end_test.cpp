@@ -1,7 +1,7 @@
 #include "platform/session_end.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -11,14 +11,13 @@ namespace {
 
 constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 
-/// Lets the event loop take in what it has been sent.
-void handleEvents()
+/// Lets the event loop take in what it has been sent until `heard` says that it came, and then once more, in
+/// which nothing must come again.
+void handleEventsUntil(const std::function<bool()>& heard)
 {
-    constexpr int kWhile = 100;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kWhile)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kWhile);
+    constexpr int kPatienceMs = 20000;
+    EXPECT_TRUE(QTest::qWaitFor(heard, kPatienceMs));
+    QCoreApplication::processEvents();
 }
 
 /// As another process's signal may be, it is handled by a thread other than the main one.
@@ -60,7 +59,7 @@ TEST(SessionEnd, EachRequestToEndComesOnceToTheMainThreadFromTheEventLoop)
         });
         send();
         EXPECT_EQ(heard, 0) << "The signal handler itself does nothing";
-        handleEvents();
+        handleEventsUntil([&] { return heard > 0; });
         EXPECT_EQ(heard, 1);
         EXPECT_TRUE(onTheMainThread);
     }
@@ -75,9 +74,11 @@ TEST(SessionEnd, ASecondSignalIsLeftToTheSystemAndTheHandlersOfBeforeComeBack)
     for (std::size_t rank = 0; rank < kSignals.size(); ++rank)
         ::sigaction(kSignals[rank], &before, &outside[rank]);
     {
-        const platform::SessionEnd end([] {});
+        bool heard = false;
+        const platform::SessionEnd end([&] { heard = true; });
         sendFromAnotherThread(SIGTERM);
-        handleEvents();
+        handleEventsUntil([&] { return heard; });
+        EXPECT_TRUE(heard);
         EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL) << "A second SIGTERM ends the program at once";
         EXPECT_NE(handlerOf(SIGHUP), before.sa_handler);
     }

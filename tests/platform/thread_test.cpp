@@ -80,21 +80,26 @@ TEST_F(Threads, RunWhileAHandlerIsHeldButTimersWait)
 
 TEST(RealLoop, BackgroundWorkLeavesTheMainThreadFreeAndBringsBackItsFailure)
 {
-    int beats = 0;
+    // The work waits for the main thread to beat three times, which a main thread kept busy never does.
+    constexpr int kBeats = 3;
+    std::atomic<int> beats = 0;
     platform::Timer timer([&] { ++beats; });
     timer.startRepeating(5ms);
     Thread thread;
     std::thread::id worker;
     thread.start([&] {
-        worker = thread.await([] {
-            std::this_thread::sleep_for(200ms);
+        worker = thread.await([&] {
+            for (const auto end = std::chrono::steady_clock::now() + kHangs;
+                 beats < kBeats && std::chrono::steady_clock::now() < end;)
+                std::this_thread::sleep_for(1ms);
             return std::this_thread::get_id();
         });
         EXPECT_FALSE(platform::succeeds([&] { thread.await([] { throw platform::Failure("broken"); }); }));
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.state() == Thread::State::NotRunning; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.state() == Thread::State::NotRunning; },
+                                2 * kHangs.count() * 1000));
     EXPECT_NE(worker, std::this_thread::get_id());
-    EXPECT_GT(beats, 2);
+    EXPECT_GE(beats, kBeats);
 }
 
 TEST(RealLoop, BackgroundWorkGivesWayToTheMainThread)
