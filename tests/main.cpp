@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -51,6 +52,70 @@ private:
     QTemporaryDir folder_;
 };
 
+/// What the game and the toolkit would keep in the folders of whoever runs the tests, which no test may
+/// touch: each item's path, size and time of change.
+class RunnersFolders {
+public:
+    RunnersFolders()
+        : places_{folder("XDG_DATA_HOME", ".local/share"), folder("XDG_CONFIG_HOME", ".config"),
+                  folder("XDG_CACHE_HOME", ".cache")},
+          before_(snapshot())
+    {
+    }
+
+    QStringList changed() const
+    {
+        const QStringList after = snapshot();
+        QStringList changes;
+        for (const QString& item : before_)
+            if (!after.contains(item))
+                changes.append(item);
+        for (const QString& item : after)
+            if (!before_.contains(item))
+                changes.append(item);
+        return changes;
+    }
+
+private:
+    static QString folder(const char* variable, const QString& otherwise)
+    {
+        const QString set = qEnvironmentVariable(variable);
+        return set.isEmpty() ? QDir::home().filePath(otherwise) : set;
+    }
+
+    /// The tests change the variables, so the folders are those of the start.
+    QStringList snapshot() const
+    {
+        QStringList items;
+        for (const QString& place : places_) {
+            const QDir top(place);
+            for (const QFileInfo& entry :
+                 top.entryInfoList(kOurs, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+                items.append(described(entry));
+                QDirIterator within(entry.filePath(),
+                                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                    QDirIterator::Subdirectories);
+                while (within.hasNext()) {
+                    within.next();
+                    items.append(described(within.fileInfo()));
+                }
+            }
+        }
+        return items;
+    }
+
+    static QString described(const QFileInfo& item)
+    {
+        return item.filePath() + " (" + QString::number(item.size()) + " bytes, " +
+               item.lastModified().toString(Qt::ISODateWithMs) + ')';
+    }
+
+    static inline const QStringList kOurs{"*airlume*", "QtProject.conf"};
+
+    const QStringList places_;
+    const QStringList before_;
+};
+
 int runTests(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PAIRLUME_SOURCE_DIR "/tests/fixtures/screen.json");
@@ -83,11 +148,18 @@ int runTests(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    const RunnersFolders runners;
     const Scratch scratch;
     const int failed = runTests(argc, argv);
+    bool clean = true;
     if (const QStringList left = scratch.leftovers(); !left.isEmpty()) {
         fprintf(stderr, "Left in the temporary folder: %s\n", qPrintable(left.join(", ")));
-        return 1;
+        clean = false;
     }
-    return failed;
+    if (const QStringList changes = runners.changed(); !changes.isEmpty()) {
+        fprintf(stderr, "Changed in the folders of whoever runs the tests: %s\n",
+                qPrintable(changes.join(", ")));
+        clean = false;
+    }
+    return clean ? failed : 1;
 }
