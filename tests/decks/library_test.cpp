@@ -111,6 +111,20 @@ TEST(Import, ReplacesADeckWithACopyWhoseLinksStillWork)
     EXPECT_EQ(contentOf(box.at("games/Deck/Cartes/outside")), "picture");
 }
 
+TEST(Import, InstallsAndReplacesADeckOnADiskWithoutRenameNoReplace)
+{
+    const Sandbox box;
+    box.folder("games");
+    const DiskWithoutNoReplace disk;
+    for (const QByteArray version : {"first", "second"}) {
+        SCOPED_TRACE(version.toStdString());
+        box.file(version + "/Cartes/a", version);
+        ASSERT_EQ(ImporterJeu(box.at(version), box.at("games/Deck")), Import::Reussi);
+        EXPECT_THAT(namesIn(box.at("games")), ElementsAre("Deck"));
+        EXPECT_EQ(contentOf(box.at("games/Deck/Cartes/a")), version);
+    }
+}
+
 TEST(Import, ThatFailsOrWouldEatItselfChangesNothing)
 {
     const Sandbox box;

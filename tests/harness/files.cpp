@@ -131,13 +131,29 @@ namespace {
 
 std::mutex refusalMutex;
 std::string refusedPrefix;
+int refusal = EIO;
+bool withoutNoReplace = false;
+std::function<void(const char*)> beforeEachRename;
 
-bool isRefused(const char* path)
+/// 0, or what a move of `from` is refused with.
+int refusalOf(const char* from)
 {
     const std::lock_guard lock(refusalMutex);
-    const char* slash = std::strrchr(path, '/');
-    const std::string_view name = slash ? slash + 1 : path;
-    return !refusedPrefix.empty() && name.starts_with(refusedPrefix);
+    const char* slash = std::strrchr(from, '/');
+    const std::string_view name = slash ? slash + 1 : from;
+    return !refusedPrefix.empty() && name.starts_with(refusedPrefix) ? refusal : 0;
+}
+
+std::function<void(const char*)> renameHook()
+{
+    const std::lock_guard lock(refusalMutex);
+    return beforeEachRename;
+}
+
+bool lacksNoReplace()
+{
+    const std::lock_guard lock(refusalMutex);
+    return withoutNoReplace;
 }
 
 } // namespace
@@ -145,10 +161,12 @@ bool isRefused(const char* path)
 // Every rename of the process, the program's and its libraries', comes here rather than to the system.
 extern "C" int rename(const char* from, const char* to) noexcept
 {
-    if (isRefused(from)) {
-        errno = EIO;
+    if (const int error = refusalOf(from); error != 0) {
+        errno = error;
         return -1;
     }
+    if (const auto hook = renameHook())
+        hook(to);
     return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
@@ -156,23 +174,43 @@ extern "C" int rename(const char* from, const char* to) noexcept
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
                          unsigned flags) noexcept
 {
-    if (isRefused(from)) {
-        errno = EIO;
+    if (const int error = refusalOf(from); error != 0) {
+        errno = error;
+        return -1;
+    }
+    if ((flags & RENAME_NOREPLACE) != 0 && lacksNoReplace()) {
+        errno = EINVAL;
         return -1;
     }
     return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
 }
 
-RefusedMoves::RefusedMoves(const QString& prefix)
+RefusedMoves::RefusedMoves(const QString& prefix, int error)
 {
     const std::lock_guard lock(refusalMutex);
     refusedPrefix = QFile::encodeName(prefix).toStdString();
+    refusal = error;
 }
 
 RefusedMoves::~RefusedMoves()
 {
     const std::lock_guard lock(refusalMutex);
     refusedPrefix.clear();
+    refusal = EIO;
+}
+
+DiskWithoutNoReplace::DiskWithoutNoReplace(std::function<void(const char*)> beforeRename)
+{
+    const std::lock_guard lock(refusalMutex);
+    withoutNoReplace = true;
+    beforeEachRename = std::move(beforeRename);
+}
+
+DiskWithoutNoReplace::~DiskWithoutNoReplace()
+{
+    const std::lock_guard lock(refusalMutex);
+    withoutNoReplace = false;
+    beforeEachRename = {};
 }
 
 StalledInstance::StalledInstance(const FileItem& dataFolder)

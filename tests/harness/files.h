@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -56,14 +57,27 @@ public:
     ~FullDisk();
 };
 
-/// While it lives the system refuses to move or rename whatever has a name that begins with `prefix`, as a
-/// disk that fails in the middle of a change would. Permissions would not stop root.
+/// While it lives the system refuses to move or rename whatever has a name that begins with `prefix`, with
+/// `error`: as a disk that fails in the middle of a change would (EIO), or as if the item lay on another disk
+/// (EXDEV). Permissions would not stop root.
 class RefusedMoves {
 public:
-    explicit RefusedMoves(const QString& prefix);
+    explicit RefusedMoves(const QString& prefix, int error = EIO);
     ~RefusedMoves();
     RefusedMoves(const RefusedMoves&) = delete;
     RefusedMoves& operator=(const RefusedMoves&) = delete;
+};
+
+/// While it lives the disk has no rename that refuses to go over an item, as CIFS and some FUSE disks: such a
+/// rename fails with EINVAL, while plain renames and hard links work as ever. `beforeRename`, when given,
+/// runs at the last moment before each plain rename, with its destination, as another program that makes an
+/// item there in that very moment would.
+class DiskWithoutNoReplace {
+public:
+    explicit DiskWithoutNoReplace(std::function<void(const char* to)> beforeRename = {});
+    ~DiskWithoutNoReplace();
+    DiskWithoutNoReplace(const DiskWithoutNoReplace&) = delete;
+    DiskWithoutNoReplace& operator=(const DiskWithoutNoReplace&) = delete;
 };
 
 /// Long beside anything that a test waits for in real time, even on a busy machine: only a program that hangs

@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
@@ -196,38 +197,85 @@ TEST(FileItems, AMoveNeverGoesOverAnItemEvenOneMadeInItsPlaceMeanwhile)
         {"a file over a file", aFile("from"), aFile("to")},
         {"a file over an alias", aFile("from"), [&] { box.link("to", "nowhere"); }},
         {"a folder over an empty folder", aFolder("from"), aFolder("to")}};
-    for (const auto& [what, makeFrom, makeTo] : cases) {
-        SCOPED_TRACE(what);
-        makeFrom();
-        makeTo();
-        const auto before = std::pair(kind(from), kind(to));
-        EXPECT_THROW(from.moveTo(to), Failure);
-        EXPECT_EQ(std::pair(kind(from), kind(to)), before);
-        from.remove();
-        to.remove();
-    }
+    for (const bool withoutTheFlag : {false, true}) {
+        SCOPED_TRACE(withoutTheFlag ? "on a disk without RENAME_NOREPLACE" : "on a disk with it");
+        std::optional<DiskWithoutNoReplace> disk;
+        if (withoutTheFlag)
+            disk.emplace();
+        for (const auto& [what, makeFrom, makeTo] : cases) {
+            SCOPED_TRACE(what);
+            makeFrom();
+            makeTo();
+            const auto before = std::pair(kind(from), kind(to));
+            EXPECT_THROW(from.moveTo(to), Failure);
+            EXPECT_EQ(std::pair(kind(from), kind(to)), before);
+            from.remove();
+            to.remove();
+        }
 
-    // Another program makes the same name at the same moment: one of the two has it, never both.
-    for (int round = 0; round < 2000 && !HasFailure(); ++round) {
-        box.file("from", "moved");
-        std::atomic<bool> go = false;
-        bool made = false;
-        std::thread other([&] {
-            while (!go)
-                std::this_thread::yield();
-            const int file =
-                ::open(QFile::encodeName(to.path()), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            made = file >= 0 && ::write(file, "made", 4) == 4;
-            if (file >= 0)
-                ::close(file);
-        });
-        go = true;
-        const bool moved = platform::succeeds([&] { from.moveTo(to); });
-        other.join();
-        EXPECT_NE(moved, made) << "in round " << round;
-        EXPECT_EQ(contentOf(to), moved ? "moved" : "made");
-        to.remove();
+        // Another program makes the same name at the same moment: one of the two has it, never both.
+        for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+            box.file("from", "moved");
+            std::atomic<bool> go = false;
+            bool made = false;
+            std::thread other([&] {
+                while (!go)
+                    std::this_thread::yield();
+                const int file =
+                    ::open(QFile::encodeName(to.path()), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                made = file >= 0 && ::write(file, "made", 4) == 4;
+                if (file >= 0)
+                    ::close(file);
+            });
+            go = true;
+            const bool moved = platform::succeeds([&] { from.moveTo(to); });
+            other.join();
+            EXPECT_NE(moved, made) << "in round " << round;
+            EXPECT_EQ(contentOf(to), moved ? "moved" : "made");
+            EXPECT_NE(from.exists(), moved) << "Under one name only, in round " << round;
+            to.remove();
+            if (from.exists())
+                from.remove();
+        }
     }
+}
+
+TEST(FileItems, OnADiskWithoutRenameNoReplaceAMovedItemEndsUnderOneNameAndNeverOverAnother)
+{
+    const Sandbox box;
+    const FileItem from = box.at("from");
+    const FileItem to = box.at("to");
+    const auto kind = [](const FileItem& item) {
+        if (item.isAlias())
+            return "alias to " + QFile::symLinkTarget(item.path()).toUtf8();
+        return item.isFolder() ? "folder of " + contentOf(item.child("inside")) : "file " + contentOf(item);
+    };
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"a file", [&] { box.file("from", "moved"); }},
+        {"an alias", [&] { box.link("from", box.file("target").path()); }},
+        // Which has no hard links.
+        {"a folder", [&] { box.file("from/inside", "moved"); }}};
+    for (const auto& [what, make] : items)
+        for (const bool another : {false, true}) {
+            SCOPED_TRACE(std::string(what) + (another ? ", and another item made in its place" : ""));
+            make();
+            const QByteArray before = kind(from);
+            // At the last moment, once the move has looked for the name and not found it.
+            bool made = false;
+            const DiskWithoutNoReplace disk([&](const char* destination) {
+                if (another && !made && QFile::decodeName(destination) == to.path())
+                    made = box.file("to", "made").exists();
+            });
+            const bool moved = platform::succeeds([&] { from.moveTo(to); });
+            EXPECT_NE(moved, made);
+            EXPECT_NE(from.exists(), moved) << "Under one name only";
+            EXPECT_EQ(kind(moved ? to : from), before);
+            if (made) {
+                EXPECT_EQ(contentOf(to), "made");
+            }
+            for (const FileItem& item : {from, to})
+                std::filesystem::remove_all(QFile::encodeName(item.path()).toStdString());
+        }
 }
 
 TEST(FileLocks, AreHeldInTurnAndABusyOneIsWaitedForBriefly)
