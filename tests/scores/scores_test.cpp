@@ -786,22 +786,88 @@ TEST_F(Ranking, ADamagedFileIsSetAsideAndAFolderIsLeftAlone)
     EXPECT_TRUE(tableFile().isFolder());
 }
 
-TEST_F(Ranking, ATableThatCannotBeReadIsLeftWhereItIsAndNamed)
+TEST_F(Ranking, ADamagedTableIsSetAsideAlsoThroughAnAliasAndOnADiskWithoutRenameNoReplace)
 {
-    const std::pair<const char*, std::function<void()>> unreadable[] = {
-        {"pipe", [&] { home.pipe(tableFile().path().sliced(home.root().path().size() + 1)); }},
-        {"folder", [&] { tableFile().createFolder(); }}};
-    for (const auto& [what, make] : unreadable) {
+    const FileItem setAside(tableFile().path() + ".damaged");
+    for (const bool withoutTheFlag : {false, true})
+        for (const bool throughAnAlias : {false, true}) {
+            SCOPED_TRACE(std::string(throughAnAlias ? "through an alias" : "in the data folder") +
+                         (withoutTheFlag ? ", on a disk without RENAME_NOREPLACE" : ""));
+            std::optional<DiskWithoutNoReplace> disk;
+            if (withoutTheFlag)
+                disk.emplace();
+            const FileItem damaged = throughAnAlias ? home.file("elsewhere/table", "damaged") : tableFile();
+            if (throughAnAlias)
+                home.link(tableFile().path().sliced(home.root().path().size() + 1), damaged.path());
+            else
+                tableFile().write("damaged");
+            start({});
+            findAllPairs();
+            enterName("Ann");
+            quit();
+            if (throughAnAlias) {
+                EXPECT_EQ(contentOf(damaged), "damaged") << "Where the alias leads, it is not overwritten";
+            }
+            ASSERT_TRUE(setAside.exists());
+            EXPECT_EQ(contentOf(setAside), "damaged");
+            EXPECT_EQ(setAside.isAlias(), throughAnAlias);
+            EXPECT_FALSE(tableFile().isAlias());
+            EXPECT_EQ(stored(), Inserer({}, 0, stored()[0]));
+            EXPECT_EQ(stored()[0].MNom, "Ann");
+            EXPECT_THAT(namesIn(dataFolder()), testing::Not(testing::Contains(Says(".damaged."))));
+            Fncts::RemoveFileOrFolder(dataFolder());
+            Fncts::RemoveFileOrFolder(home.at("elsewhere"));
+        }
+}
+
+TEST_F(Ranking, ATableThatCannotBeReadIsLeftWhereItIsAndNamedAlsoWhenAGameIsSaved)
+{
+    const QString name = tableFile().name();
+    const QByteArray earlier = EcrireScores(fullTable(1h)).toUtf8();
+    const auto pipe = [&] {
+        Fncts::RemoveFileOrFolder(tableFile());
+        home.pipe(tableFile().path().sliced(home.root().path().size() + 1));
+    };
+    const auto folder = [&] {
+        tableFile().remove();
+        tableFile().createFolder();
+    };
+    struct Unreadable {
+        const char* what;
+        std::function<void()> make;
+        bool atStart;
+    };
+    std::vector<Unreadable> unreadable = {
+        {"a pipe at start", pipe, true}, {"a folder at start", folder, true}, {"a pipe", pipe, false}};
+    // Permissions would not stop root.
+    if (::geteuid() != 0)
+        unreadable.push_back(
+            {"a file that may not be read", [&] { QFile::setPermissions(tableFile().path(), {}); }, false});
+    for (const auto& [what, make, atStart] : unreadable) {
         SCOPED_TRACE(what);
-        make();
+        tableFile().write(earlier);
+        if (atStart)
+            make();
         start({});
-        EXPECT_THAT(alerts(), ElementsAre(Says("problem while reading file!\n" + tableFile().name())));
-        EXPECT_EQ(cell(0, 1), "");
+        if (atStart) {
+            EXPECT_THAT(alerts(), ElementsAre(Says("ChargerScores, problem while reading file!\n" + name)));
+            EXPECT_EQ(cell(0, 1), "");
+        }
+        findPair();
+        if (!atStart)
+            make();
+        findAllPairs();
+        enterName("Ann");
+        EXPECT_THAT(alerts(), ElementsAre(Says("SauverScores, problem while writing file!\n" + name)));
         quit();
         EXPECT_TRUE(tableFile().exists());
-        EXPECT_FALSE(tableFile().isRegularFile());
+        EXPECT_FALSE(tableFile().isRegularFile() && QFile::permissions(tableFile().path()) != 0);
         EXPECT_THAT(namesIn(dataFolder()), testing::Not(testing::Contains(Says(".damaged"))));
-        tableFile().remove();
+        QFile::setPermissions(tableFile().path(), QFile::ReadOwner | QFile::WriteOwner);
+        if (tableFile().isRegularFile()) {
+            EXPECT_EQ(contentOf(tableFile()), earlier);
+        }
+        Fncts::RemoveFileOrFolder(tableFile());
     }
 }
 
@@ -888,23 +954,36 @@ TEST_F(Ranking, AScoreJoinsWhatAnotherInstanceSavedOrResetMeanwhile)
 
 TEST_F(Ranking, AGameIsRankedInTheTableAsAnotherInstanceLeftItDuringTheGame)
 {
-    const std::tuple<const char*, Scores, Scores, QString> cases[] = {
-        {"emptied", fullTable(10ms), {}, Txt_Class01er()},
-        {"filled", {}, fullTable(10ms), Txt_ClassPas()},
+    const auto writing = [this](const Scores& scores) {
+        return [this, scores] { tableFile().write(EcrireScores(scores).toUtf8()); };
     };
-    for (const auto& [what, before, meanwhile, said] : cases) {
+    const std::tuple<const char*, Scores, std::function<void()>, bool> cases[] = {
+        {"emptied", fullTable(10ms), writing({}), true},
+        {"set aside", fullTable(10ms), [this] { tableFile().remove(); }, true},
+        {"filled", {}, writing(fullTable(10ms)), false},
+        // What it holds now is not known, so the table read before stays.
+        {"damaged", fullTable(10ms), [this] { tableFile().write("damaged"); }, false},
+    };
+    for (const auto& [what, before, meanwhile, ranks] : cases) {
         SCOPED_TRACE(what);
         tableFile().write(EcrireScores(before).toUtf8());
         start({});
         findPair();
-        tableFile().write(EcrireScores(meanwhile).toUtf8());
+        meanwhile();
         findAllPairs();
-        EXPECT_EQ(control<QLabel>("Texte").text(), said);
-        EXPECT_EQ(control("Txt_F_Nom").isEnabled(), meanwhile == Scores());
+        EXPECT_EQ(control<QLabel>("Texte").text(), ranks ? Txt_Class01er() : Txt_ClassPas());
+        EXPECT_EQ(control("Txt_F_Nom").isEnabled(), ranks);
+        EXPECT_EQ(winScores().ListBoxScores->topLevelItem(0)->isSelected(), ranks);
+        EXPECT_EQ(cell(1, 1), ranks ? "" : "P1");
+        const QByteArray left = tableFile().exists() ? contentOf(tableFile()) : QByteArray();
         enterName("Ann");
-        EXPECT_EQ(stored(), meanwhile == Scores() ? Inserer({}, 0, stored()[0]) : meanwhile);
-        EXPECT_EQ(ranked("Ann"), meanwhile == Scores());
-        EXPECT_EQ(cell(0, 1), stored()[0].MNom);
+        if (ranks) {
+            EXPECT_EQ(stored(), Inserer({}, 0, stored()[0]));
+            EXPECT_EQ(stored()[0].MNom, "Ann");
+        } else {
+            EXPECT_EQ(contentOf(tableFile()), left);
+        }
+        EXPECT_EQ(cell(0, 1), ranks ? "Ann" : "P0");
         quit();
     }
 }
