@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <algorithm>
@@ -108,6 +109,30 @@ void moveWithoutTheFlag(const QByteArray& from, const QByteArray& to)
         failToMove(from, to, EEXIST);
     if (::rename(from, to) != 0)
         failToMove(from, to, errno);
+}
+
+/// Hidden, and as long whatever the name of the item that it becomes, so that it fits wherever that one does.
+const QString kCopyMarker = ".Pairlume-move-";
+constexpr int kRandomDigits = 16;
+
+/// Across disks: a copy under a hidden name beside the destination takes its place once it is whole, and
+/// only then does the original go, so that a copy cut short leaves nothing under either name.
+void moveAcrossDisks(const FileItem& from, const FileItem& to)
+{
+    const FileItem copy(
+        to.parent().path() + u'/' + kCopyMarker +
+        QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(kRandomDigits, u'0'));
+    try {
+        from.copyTo(copy);
+        copy.moveTo(to);
+    } catch (const Failure&) {
+        std::error_code ignored;
+        fs::remove_all(native(copy), ignored);
+        throw;
+    }
+    std::error_code error;
+    fs::remove_all(native(from), error);
+    check(error, from);
 }
 
 } // namespace
@@ -252,10 +277,7 @@ void FileItem::moveTo(const FileItem& destination) const
         return moveWithoutTheFlag(from, to);
     if (errno != EXDEV)
         failToMove(from, to, errno);
-    copyTo(destination);
-    std::error_code error;
-    fs::remove_all(native(*this), error);
-    check(error, *this);
+    moveAcrossDisks(*this, destination);
 }
 
 void FileItem::remove() const

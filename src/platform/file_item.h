@@ -68,7 +68,7 @@ public:
     /// a write is still making, in this process or another. True when it did.
     bool removeInterruptedWrite() const;
     void createFolder() const;
-    /// Never over an existing item.
+    /// Never over an existing item. Across disks it copies, and a copy cut short leaves both as they were.
     void moveTo(const FileItem& destination) const;
     /// A file, an alias (not its target) or an empty folder.
     void remove() const;

@@ -122,6 +122,42 @@ TEST_F(Support, EarlierPreferencesMoveIntoANewDataFolderOnly)
     EXPECT_THAT(namesIn(home.at("config")), ElementsAre());
 }
 
+TEST_F(Support, AnEarlierDataPlaceOnAnotherDiskIsCopiedInWholeAndOnlyThenRemoved)
+{
+    const FileItem data = home.at("data/org.pairlume.Pairlume Datas");
+    // Larger than a full disk lets a file grow.
+    const QByteArray content(500, 'x');
+    for (const QString earlier : {"Pairlume", "Pairlume Prefs.txt"}) {
+        SCOPED_TRACE(earlier.toStdString());
+        const bool folder = earlier == "Pairlume";
+        // Reached through an alias, so that no rename can move it.
+        const FileItem original = folder ? home.file("other disk/Earlier/Scores.txt", content).parent()
+                                         : home.file("other disk/Earlier", content);
+        home.link("config/" + earlier, original.path());
+        const RefusedMoves anotherDisk("Earlier", EXDEV);
+        if (folder) {
+            // The copy is cut short.
+            std::optional<bool> made;
+            {
+                const FullDisk full;
+                loop.act([&] { made = DefDossAppDataPref(); });
+                ASSERT_TRUE(loop.runUntil([&] { return made.has_value(); }));
+            }
+            EXPECT_FALSE(*made);
+            EXPECT_THAT(alerts(), ElementsAre(Says("problem while creating Preferences folder!")));
+            EXPECT_EQ(contentOf(original.child("Scores.txt")), content);
+            EXPECT_THAT(namesIn(home.at("data")), ElementsAre()) << "So that the next start moves it in";
+        }
+
+        ASSERT_TRUE(DefDossAppDataPref());
+        EXPECT_EQ(contentOf(data.child(folder ? "Scores.txt" : earlier)), content);
+        EXPECT_FALSE(original.exists());
+        EXPECT_THAT(namesIn(home.at("data")), ElementsAre(data.name()));
+        RemoveFileOrFolder(data);
+        RemoveFileOrFolder(home.at("config"));
+    }
+}
+
 TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
 {
     const QString data = "data/org.pairlume.Pairlume Datas/";
