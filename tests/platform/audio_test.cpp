@@ -1,6 +1,8 @@
 #include "platform/audio/mixer.h"
 #include "platform/sound_files.h"
 
+#include <sndfile.h>
+
 #include <algorithm>
 #include <array>
 #include <complex>
@@ -35,6 +37,29 @@ protected:
         for (double i = 0; i < kFrames; ++i)
             out << qint16(16384 * sine(440, i / kRate)) << qint16(8192 * sine(660, i / kRate));
         return bytes;
+    }
+
+    /// The same two tones at 8 kHz, in an MP3 that libsndfile has LAME write: at that rate it is MPEG-2.5,
+    /// whose frames begin with ff e3.
+    QByteArray mpeg25()
+    {
+        constexpr int kRate = 8000;
+        std::vector<float> samples;
+        for (double i = 0; i < kRate * 3 / 10; ++i)
+            samples.insert(samples.end(), {float(sine(440, i / kRate) / 2), float(sine(660, i / kRate) / 4)});
+        const QString path = folder_.filePath("8kHz.mp3");
+        SF_INFO format{};
+        format.samplerate = kRate;
+        format.channels = 2;
+        format.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        SNDFILE* file = sf_open(QFile::encodeName(path), SFM_WRITE, &format);
+        if (!file) {
+            ADD_FAILURE() << sf_strerror(nullptr);
+            return {};
+        }
+        sf_writef_float(file, samples.data(), sf_count_t(samples.size() / 2));
+        sf_close(file);
+        return contentOf(path);
     }
 
     static Frames playOut(std::unique_ptr<Decoder> decoder, std::size_t mostFrames = 2 * kOutputRate)
@@ -86,9 +111,12 @@ TEST_F(Audio, FormatsAreToldByContent)
 {
     const QByteArray paddedTag =
         QByteArray("ID3\4\0\0\0\0\1\0", 10) + QByteArray(128, '\xFF') + QByteArray(99, 0);
+    const QByteArray lowRate = mpeg25();
+    ASSERT_TRUE(lowRate.startsWith("\xff\xe3"));
     const std::pair<const char*, QByteArray> files[] = {
         {"AIFF", aiff()},
         {"MP3", fixture("tone.mp3")},
+        {"MPEG-2.5 MP3", lowRate},
         {"tagged MP3", paddedTag + fixture("tone.mp3")},
 #ifdef PAIRLUME_AAC
         {"AAC", fixture("tone.aac")},
