@@ -434,6 +434,7 @@ protected:
 
     static constexpr int kLaidOutRow = 12;
     static constexpr QSize kLaidOutWindow{300, 416};
+    static constexpr QSize kLeastLaidOutWindow{300, 236};
     static constexpr QRect kLaidOutList{20, 122, 260, 242};
 
     /// What the name column of `row` shows, selected or not.
@@ -488,6 +489,23 @@ TEST_P(ListFont, TheTwentyRanksShowAtOnceInAWindowGrownOnlyByWhatTheirRowsNeed)
         EXPECT_EQ(inkHeight(name(list, kNbScores - 1, false, scale)),
                   inkHeight(names.back(), list.font(), scale))
             << "The last rank at a scale of " << scale;
+}
+
+TEST_P(ListFont, TheWindowIsMadeShorterDownToTheLeastLaidOutGrownByWhatItsRowsNeed)
+{
+    Liste& list = startWith({"Ann"});
+    SCOPED_TRACE(QFontInfo(list.font()).family().toStdString());
+    const QSize least = kLeastLaidOutWindow + QSize(0, grown(list));
+    const std::pair<int, int> heights[] = {
+        {0, least.height()},
+        {least.height() - 1, least.height()},
+        {least.height() + 1, least.height() + 1},
+        {kLaidOutWindow.height() + grown(list) - 1, kLaidOutWindow.height() + grown(list) - 1}};
+    for (const auto& [asked, made] : heights) {
+        loop.act([&] { winScores().resize(kLaidOutWindow.width(), asked); });
+        EXPECT_EQ(winScores().size(), QSize(kLaidOutWindow.width(), made)) << "asked for " << asked;
+        EXPECT_LT(rowsInView(list).size(), kNbScores);
+    }
 }
 
 TEST_P(ListFont, AStoredPlaceKeepsItsCornerAndIsStoredAsLaidOut)
