@@ -1,4 +1,5 @@
 #include "app/menu_bar.h"
+#include "app/quit.h"
 #include "app/update_check.h"
 #include "build_config.h"
 #include "game/win_main.h"
@@ -48,6 +49,7 @@ App::~App()
 {
     finDeSession_.reset();
     qApp->removeEventFilter(this);
+    sortie_.reset();
     fenetre_.reset();
     instance = nullptr;
 }
@@ -58,6 +60,7 @@ void App::Event_Opening()
         FontScores = platform::firstInstalledFont(kPolicesDesScores);
         menus_ = new MenuBar1;
         fenetre_ = std::make_unique<WinMain>(menus_);
+        sortie_ = std::make_unique<Sortie>(*fenetre_);
         fenetre_->Event_Opening();
         if (!DrapOkQuit && AutoCheckUpdt && EstUnAutreJour(DateDuJour, DateDerLaunch))
             miseAJour_->VerifierEnSilence();
@@ -74,16 +77,24 @@ void App::Event_MenuBarSelected()
 
 void App::Quitter()
 {
-    if (Fenetre::ToutesAcceptentDeQuitter())
-        platform::eventLoop().quit();
+    sortie_->Quitter();
+}
+
+void App::QuitterBientot()
+{
+    sortie_->Demander();
+}
+
+void App::QuitterMaintenant()
+{
+    sortie_->DemanderMaintenant();
 }
 
 void App::FinDeSession()
 {
-    // What is left to say goes to standard error from now on.
-    Fncts::DrapFinDeSession = true;
-    if (fenetre_)
-        fenetre_->FermerBientot();
+    // Before the main window is made there is nothing to save.
+    if (sortie_)
+        sortie_->FinDeSession();
     else
         platform::eventLoop().quit();
 }

@@ -1,16 +1,11 @@
 #include "game/win_main.h"
 
 #include "game/canvas.h"
-#include "game/durations.h"
 #include "game/placement.h"
 #include "platform/desktop.h"
-#include "platform/failure.h"
-#include "scores/scores_file.h"
 #include "scores/win_chrono.h"
-#include "scores/win_scores.h"
 #include "settings/app.h"
 #include "settings/key_layouts.h"
-#include "support/alerts.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/media.h"
@@ -41,7 +36,7 @@ WinMain& winMain()
 WinMain::WinMain(QMenuBar* menus)
     : FenetrePrincipale(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, {}),
       Partie(*this, app().EcrFdpi), TexteAPropJeu(Apropos2_Title()), CanvPlat(new Canevas(*this)),
-      TimerQuit([this] { TimerQuit_Action(); }), TimerClasser([this] { ClasserDesQuePossible(); })
+      TimerClasser([this] { ClasserDesQuePossible(); })
 {
     menus->setParent(this);
     menus->setGeometry(0, 0, kTaillePlateau.width(), menus->sizeHint().height());
@@ -108,7 +103,7 @@ void WinMain::Fermer()
 
 void WinMain::FermerBientot()
 {
-    TimerQuit.startOnce(Durees::kQuitter);
+    app().QuitterBientot();
 }
 
 bool WinMain::QuitteDeja() const
@@ -116,54 +111,24 @@ bool WinMain::QuitteDeja() const
     return app().DrapOkQuit;
 }
 
-// Quitting takes two turns of TimerQuit: the first stops the game and saves, the second closes the windows.
+// The quit sequence lets the window close once the program has saved.
 bool WinMain::Event_CancelClosing(bool appQuitting)
 {
-    if (app().DrapOkQuit)
+    if (QuitteDeja())
         return false;
     if (appQuitting)
         FermerBientot();
-    else if (DrapMenu)
-        PreparerAQuitter();
     else
-        BeepNbT();
+        app().QuitterMaintenant();
     return true;
 }
 
-void WinMain::PreparerAQuitter()
+void WinMain::Immobiliser()
 {
     DrapMenu = false;
     activite.InitDistrib = false;
     activite.DrapStart = false;
     ArreterRetournement();
-    if (std::exchange(AinitProg, false)) {
-        EnregistrerAvantDeQuitter(scores);
-        AccorderChrono();
-        winScores().CacherSiProvisoire();
-        platform::guarded([] { app().PrefsSauver(); });
-    }
-    app().DrapOkQuit = true;
-    FermerBientot();
-}
-
-void WinMain::TimerQuit_Action()
-{
-    if (app().DrapOkQuit)
-        app().Quitter();
-    else if (DrapFinDeSession)
-        QuitterSansRienDemander();
-    else
-        Fermer();
-}
-
-/// Nobody will answer now. A window that asks something goes as if cancelled, and its caller goes on first;
-/// then the game stops and saves whatever it is doing, a deal or a flip too.
-void WinMain::QuitterSansRienDemander()
-{
-    if (AnnulerLesModales())
-        FermerBientot();
-    else
-        PreparerAQuitter();
 }
 
 void WinMain::moveEvent(QMoveEvent*)

@@ -29,6 +29,9 @@ public:
     /// The same, once the present event has been answered.
     void FermerBientot() override;
     bool QuitteDeja() const override;
+    /// Stops the game where it is, a deal or a flip too, for good: no command, click or key is taken any
+    /// more, and a flip ends without its animation.
+    void Immobiliser();
     /// Ends a start that cannot go on, without writing anything.
     void Abandonner();
     /// Gives the player the commands back after a failure.
@@ -88,9 +91,6 @@ private:
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
     bool Preparer();
-    void PreparerAQuitter();
-    void TimerQuit_Action();
-    void QuitterSansRienDemander();
     void ToucheAppuyee(const QKeyEvent& touche);
     std::optional<Case> SiJouable(std::optional<Case> c) const;
     void ModePause(bool enPause);
@@ -130,7 +130,6 @@ private:
     bool DrapPrefs = false;
     Canevas* CanvPlat;
     std::unique_ptr<Palette> controle_, scores_, chrono_;
-    platform::Timer TimerQuit;
     platform::Timer TimerClasser;
 
     // Last, so that a worker which is unwound at exit still finds the state above.

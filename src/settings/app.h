@@ -10,6 +10,7 @@
 #include <memory>
 
 class MenuBar1;
+class Sortie;
 class VerifMaJ;
 class WinMain;
 namespace platform {
@@ -38,7 +39,12 @@ public:
     void Event_Opening();
     void Event_MenuBarSelected();
     void EnableMenuBoutons();
+    /// The Quit command. The whole end of the program is in app/quit.cpp.
     void Quitter();
+    /// Asks to quit once the present event has been answered.
+    void QuitterBientot();
+    /// Asks to quit at once, as the main window's close button does.
+    void QuitterMaintenant();
     VerifMaJ& MiseAJour() { return *miseAJour_; }
     /// True at a first launch: there is no preferences file, or it cannot be read.
     bool PrefsCharger();
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<VerifMaJ> miseAJour_;
     std::unique_ptr<WinMain> fenetre_;
     MenuBar1* menus_ = nullptr;
+    std::unique_ptr<Sortie> sortie_;
     std::unique_ptr<platform::SessionEnd> finDeSession_;
 };
 

@@ -1,0 +1,90 @@
+#include "app/quit.h"
+
+#include "game/durations.h"
+#include "game/win_main.h"
+#include "platform/failure.h"
+#include "scores/scores_file.h"
+#include "scores/win_scores.h"
+#include "settings/app.h"
+#include "support/alerts.h"
+#include "support/dialogs.h"
+#include "support/state.h"
+
+Sortie::Sortie(WinMain& fenetre) : fenetre_(fenetre), TimerQuit([this] { Avancer(); }) {}
+
+void Sortie::Quitter()
+{
+    if (Fenetre::ToutesAcceptentDeQuitter())
+        platform::eventLoop().quit();
+}
+
+void Sortie::Demander()
+{
+    demandee_ = true;
+    AuTourSuivant();
+}
+
+void Sortie::DemanderMaintenant()
+{
+    demandee_ = true;
+    Avancer();
+}
+
+void Sortie::FinDeSession()
+{
+    // What is left to say goes to standard error from now on.
+    Fncts::DrapFinDeSession = true;
+    personneNeRepond_ = true;
+    Demander();
+}
+
+void Sortie::Avancer()
+{
+    switch (etape_) {
+    case Etape::EnJeu:
+        if (!std::exchange(demandee_, false))
+            return;
+        // The player may not quit in the middle of a deal or a dialog; the desktop may.
+        if (!Fncts::DrapMenu && !personneNeRepond_)
+            return Fncts::BeepNbT();
+        etape_ = Etape::FermetureDesModales;
+        [[fallthrough]];
+    case Etape::FermetureDesModales:
+        // Their callers go on once this turn is over, and one of them may open another.
+        if (Fncts::AnnulerLesModales())
+            return AuTourSuivant();
+        fenetre_.Immobiliser();
+        etape_ = Etape::ScoresEnAttente;
+        // A start that did not complete writes nothing.
+        if (std::exchange(Fncts::AinitProg, false)) {
+            EnregistrerAvantDeQuitter(fenetre_.scores);
+            etape_ = Etape::Enregistrement;
+            EnregistrerLesPreferences();
+        }
+        app().DrapOkQuit = true;
+        etape_ = Etape::Fermeture;
+        return AuTourSuivant();
+    case Etape::ScoresEnAttente:
+    case Etape::Enregistrement:
+        // A save is telling something, which nobody will answer once the session has ended.
+        if (personneNeRepond_)
+            Fncts::AnnulerLesModales();
+        return;
+    case Etape::Fermeture:
+        return Quitter();
+    }
+}
+
+void Sortie::AuTourSuivant()
+{
+    TimerQuit.startOnce(Durees::kQuitter);
+}
+
+/// The preferences record what is left on the screen once the game has stopped: a chronometer that no
+/// longer runs, and no scores window that was shown only for a name.
+void Sortie::EnregistrerLesPreferences()
+{
+    fenetre_.AccorderChrono();
+    winScores().CacherSiProvisoire();
+    platform::guarded([] { app().PrefsSauver(); });
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/timer.h"
+
+class WinMain;
+
+/// The end of the program, whether the player asks for it or the desktop ends the session:
+///
+///     asked ─▶ modal windows closed ─▶ the waiting score given its seconds ─▶ saved ─▶ closed
+///
+/// Each step runs once the event that led to it has been answered, on a turn of `TimerQuit`, and `Avancer`
+/// takes the sequence from each step to the next.
+class Sortie {
+public:
+    enum class Etape {
+        /// Nothing is asked, or the player asked while the program was busy, which was refused and forgotten.
+        EnJeu,
+        /// Each modal window closes as if cancelled, and its caller goes on, until none is left.
+        FermetureDesModales,
+        /// The game has stopped; a score that another instance's lock holds up gets a few seconds more.
+        ScoresEnAttente,
+        /// The preferences are written.
+        Enregistrement,
+        /// `DrapOkQuit`: every window accepts to close, and the event loop ends.
+        Fermeture,
+    };
+
+    explicit Sortie(WinMain& fenetre);
+
+    /// Quit, and the last step: every window is asked to close, the front one first. A dialog that is open
+    /// refuses with a beep; the main window and the palettes refuse until the program has saved, and ask for
+    /// the sequence meanwhile.
+    void Quitter();
+    /// The sequence goes on once the present event has been answered.
+    void Demander();
+    /// The same at once, as for the main window's close button.
+    void DemanderMaintenant();
+    /// The desktop ends the session, or the program. Nobody is left to answer a message, and the program is
+    /// not too busy to quit, whatever it is doing.
+    void FinDeSession();
+
+private:
+    void Avancer();
+    void AuTourSuivant();
+    void EnregistrerLesPreferences();
+
+    WinMain& fenetre_;
+    Etape etape_ = Etape::EnJeu;
+    /// Asked, and not yet taken up by `Avancer`.
+    bool demandee_ = false;
+    bool personneNeRepond_ = false;
+    platform::Timer TimerQuit;
+};
