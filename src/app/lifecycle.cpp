@@ -8,6 +8,7 @@
 #include "platform/session_end.h"
 #include "settings/app.h"
 #include "support/alerts.h"
+#include "support/interlocutor.h"
 #include "support/media.h"
 #include "support/state.h"
 #include "texts/localisation.h"
@@ -42,6 +43,7 @@ App::App() : miseAJour_(std::make_unique<VerifMaJ>())
     Fncts::PlxFondDef().prepare(EcrFdpi);
     qApp->installEventFilter(this);
     platform::setFailureReporter([](const QString& quoi) { Fncts::Alerte(Fncts::TexteAlerte(quoi)); });
+    Fncts::ParlerA(Fncts::Joueur());
     finDeSession_ = std::make_unique<platform::SessionEnd>([this] { FinDeSession(); });
 }
 

@@ -8,6 +8,7 @@
 #include "settings/app.h"
 #include "support/alerts.h"
 #include "support/dialogs.h"
+#include "support/interlocutor.h"
 #include "support/state.h"
 
 Sortie::Sortie(WinMain& fenetre) : fenetre_(fenetre), TimerQuit([this] { Avancer(); }) {}
@@ -33,7 +34,7 @@ void Sortie::DemanderMaintenant()
 void Sortie::FinDeSession()
 {
     // What is left to say goes to standard error from now on.
-    Fncts::DrapFinDeSession = true;
+    Fncts::ParlerA(Fncts::Personne());
     personneNeRepond_ = true;
     Demander();
 }

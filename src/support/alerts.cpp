@@ -1,12 +1,8 @@
 #include "support/alerts.h"
 
-#include "platform/failure.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-#include "support/state.h"
-
-#include <QApplication>
-#include <QMessageBox>
+#include "support/interlocutor.h"
 
 namespace Fncts {
 namespace {
@@ -32,12 +28,7 @@ void Pause(platform::Ticks duree)
 
 void Alerte(const QString& texte)
 {
-    if (DrapFinDeSession)
-        return platform::reportOnStandardError(texte);
-    QMessageBox boite(QMessageBox::NoIcon, {}, texte, QMessageBox::Ok, QApplication::activeWindow());
-    boite.setObjectName("Alerte");
-    boite.setTextFormat(Qt::PlainText);
-    platform::eventLoop().runModal(boite);
+    InterlocuteurActuel().Alerter(texte);
 }
 
 QString TexteAlerte(const QString& detail)

@@ -1,10 +1,10 @@
 #include "support/dialogs.h"
 
-#include "platform/failure.h"
 #include "platform/places.h"
 #include "support/alerts.h"
 #include "support/blocker.h"
 #include "support/files.h"
+#include "support/interlocutor.h"
 #include "support/text.h"
 #include "support/window.h"
 
@@ -94,25 +94,51 @@ FileItem DossierDeDepart(const FileItem& depart)
     return RetDossCetApp();
 }
 
-FileItem Choisir(QFileDialog& choix, const FileItem& depart, const QString& invite)
-{
-    choix.setWindowTitle(invite);
-    choix.setDirectory(DossierDeDepart(depart).path());
-    Montrer(choix);
-    return choix.result() == QDialog::Accepted ? FileItem(choix.selectedFiles().value(0)) : FileItem();
-}
+/// Boxes and choosers, which wait for the player's answer.
+class Ecran final : public Interlocuteur {
+public:
+    void Alerter(const QString& texte) override
+    {
+        QMessageBox boite(QMessageBox::NoIcon, {}, texte, QMessageBox::Ok, QApplication::activeWindow());
+        boite.setObjectName("Alerte");
+        boite.setTextFormat(Qt::PlainText);
+        platform::eventLoop().runModal(boite);
+    }
+
+    Reponse Repondre(const Message& message) override
+    {
+        Boite boite(message);
+        Montrer(boite, message.parent);
+        return boite.ReponseDonnee();
+    }
+
+    FileItem Choisir(Element genre, const FileItem& depart, const QString& invite) override
+    {
+        QFileDialog choix(Porteuse());
+        if (genre == Element::Dossier) {
+            choix.setFileMode(QFileDialog::Directory);
+            choix.setOption(QFileDialog::ShowDirsOnly);
+        } else {
+            choix.setFileMode(QFileDialog::ExistingFile);
+        }
+        choix.setWindowTitle(invite);
+        choix.setDirectory(DossierDeDepart(depart).path());
+        Montrer(choix);
+        return choix.result() == QDialog::Accepted ? FileItem(choix.selectedFiles().value(0)) : FileItem();
+    }
+};
 
 } // namespace
 
+Interlocuteur& Joueur()
+{
+    static Ecran ecran;
+    return ecran;
+}
+
 Reponse MyDialogBox(const Message& message)
 {
-    if (DrapFinDeSession) {
-        platform::reportOnStandardError((message.texte + '\n' + message.explication).trimmed());
-        return Reponse::Aucune;
-    }
-    Boite boite(message);
-    Montrer(boite, message.parent);
-    return boite.ReponseDonnee();
+    return InterlocuteurActuel().Repondre(message);
 }
 
 Reponse Signaler(const Message& message)
@@ -135,17 +161,12 @@ bool AnnulerLesModales()
 
 FileItem MyDialogLoad(const FileItem& depart, const QString& invite)
 {
-    QFileDialog choix(Porteuse());
-    choix.setFileMode(QFileDialog::ExistingFile);
-    return Choisir(choix, depart, invite);
+    return InterlocuteurActuel().Choisir(Interlocuteur::Element::Programme, depart, invite);
 }
 
 FileItem MyDialogFolder(const FileItem& depart, const QString& invite)
 {
-    QFileDialog choix(Porteuse());
-    choix.setFileMode(QFileDialog::Directory);
-    choix.setOption(QFileDialog::ShowDirsOnly);
-    return Choisir(choix, depart, invite);
+    return InterlocuteurActuel().Choisir(Interlocuteur::Element::Dossier, depart, invite);
 }
 
 } // namespace Fncts

@@ -14,8 +14,6 @@ inline bool DrapMenu = false;
 inline bool DrapDiagBox = false;
 /// Start-up is complete, and quitting has not begun.
 inline bool AinitProg = false;
-/// The session is ending: nobody is left to answer a message, which goes to standard error instead.
-inline bool DrapFinDeSession = false;
 /// Holds the preferences and the best scores; no item once nothing may be written.
 inline FileItem DossierPref;
 inline bool AffHelpTag = false;
@@ -26,7 +24,6 @@ inline void RepartirDeZero()
     DrapMenu = false;
     DrapDiagBox = false;
     AinitProg = false;
-    DrapFinDeSession = false;
     DossierPref = {};
     AffHelpTag = false;
 }

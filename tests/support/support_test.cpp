@@ -4,8 +4,11 @@
 #include "support/colon_paths.h"
 #include "support/dialogs.h"
 #include "support/files.h"
+#include "support/interlocutor.h"
 #include "support/media.h"
 #include "support/text.h"
+
+#include <QScopeGuard>
 
 using namespace Fncts;
 using testing::ElementsAre;
@@ -20,7 +23,8 @@ TEST_F(Support, PiecesAreFilledOnceAndAMissingOneIsReported)
 
 TEST_F(Support, AtTheEndOfTheSessionMessagesWaitForNoClickAndGoToStandardError)
 {
-    const QScopedValueRollback ending(DrapFinDeSession, true);
+    ParlerA(Personne());
+    const auto joueur = qScopeGuard([] { ParlerA(Joueur()); });
     testing::internal::CaptureStderr();
     std::optional<Reponse> answer;
     loop.act([&] {
@@ -37,6 +41,21 @@ TEST_F(Support, AtTheEndOfTheSessionMessagesWaitForNoClickAndGoToStandardError)
                                   name + "SauverScores, problem while writing file!",
                                   name + "Scores 12C Classic.txt", name + "Le jeu est abîmé.",
                                   name + "Il manque 3 cartes.", ""));
+}
+
+TEST_F(Support, AtTheEndOfTheSessionAChooserIsCancelledWithoutShowing)
+{
+    ParlerA(Personne());
+    const auto joueur = qScopeGuard([] { ParlerA(Joueur()); });
+    FileItem folder = home.root();
+    FileItem program = home.root();
+    loop.act([&] {
+        folder = MyDialogFolder(home.root(), "Choose a folder");
+        program = MyDialogLoad(home.root(), "Choose a program");
+    });
+    EXPECT_EQ(loop.modal(), nullptr);
+    EXPECT_FALSE(folder);
+    EXPECT_FALSE(program);
 }
 
 TEST(Texts, TypedTextIsCleaned)
