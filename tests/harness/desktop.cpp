@@ -5,6 +5,7 @@
 #include "platform/places.h"
 #include "platform/random.h"
 #include "platform/windowing.h"
+#include "support/interlocutor.h"
 #include "texts/localisation.h"
 
 #include <QFileInfo>
@@ -53,6 +54,8 @@ Desktop::~Desktop()
     platform::setWindowingSystem({});
     // The toolkit's clipboard outlives the test.
     platform::setClipboardText({});
+    // A test that ended the session would leave the next one speaking to nobody.
+    Fncts::ParlerA(Fncts::Joueur());
 }
 
 bool Desktop::isPlaying(const QString& sound) const
