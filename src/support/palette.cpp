@@ -30,25 +30,49 @@ void Palette::Afficher(bool visible)
         hide();
 }
 
-void Palette::Retrouver(const QRect& memorise, const QRect& parDefaut)
+void Palette::Retrouver(const std::optional<QRect>& memorise, const QRect& parDefaut)
 {
-    const QRect borne(memorise.topLeft(), (memorise.size() + enPlus_).boundedTo(maximumSize()));
-    setGeometry(EstUtilisable(borne, minimumSize(), platform::mainScreen()) ? borne : parDefaut);
+    memorise_.reset();
+    if (memorise) {
+        const QRect commeDispose(memorise->topLeft(), memorise->size().boundedTo(maximumSize() - enPlus_));
+        if (EstUtilisable(commeDispose, minimumSize() - enPlus_, platform::mainScreen()))
+            memorise_ = memorise;
+    }
+    if (memorise_)
+        Poser();
+    else
+        setGeometry(parDefaut);
+}
+
+void Palette::Poser()
+{
+    const QSize taille = (memorise_->size() + enPlus_).boundedTo(maximumSize());
+    setGeometry(AuPlusPresDansLEcran({memorise_->topLeft(), taille}, platform::mainScreen()));
+    posee_ = geometry();
 }
 
 QRect Palette::PlaceAMemoriser() const
 {
-    return {geometry().topLeft(), size() - enPlus_};
+    // Where the screen made it show the stored place otherwise, that place is still the player's.
+    const QRect place = geometry();
+    const bool coinGarde = memorise_ && place.topLeft() == posee_.topLeft();
+    const bool tailleGardee = memorise_ && place.size() == posee_.size();
+    return {coinGarde ? memorise_->topLeft() : place.topLeft(),
+            tailleGardee ? memorise_->size() : place.size() - enPlus_};
 }
 
 void Palette::Agrandir(QSize enPlus)
 {
+    const bool posee = memorise_ && geometry() == posee_;
     const QSize ecart = enPlus - enPlus_;
     const QSize taille = size() + ecart;
     enPlus_ = enPlus;
     setMinimumSize(minimumSize() + ecart);
     setMaximumSize(maximumSize() + ecart);
-    resize(taille);
+    if (posee)
+        Poser();
+    else
+        resize(taille);
 }
 
 bool Palette::Event_CancelClosing(bool appQuitting)

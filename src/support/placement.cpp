@@ -21,6 +21,13 @@ int SurLEcran(int x, int largeur, const QRect& ecran)
     return std::min(std::max(x, ecran.x()), ecran.x() + ecran.width() - largeur);
 }
 
+QRect AuPlusPresDansLEcran(const QRect& cadre, const QRect& ecran)
+{
+    const int haut =
+        std::max(std::min(cadre.y(), ecran.bottom() + 1 - cadre.height()), ecran.y() + kPlusHaut);
+    return {{SurLEcran(cadre.x(), cadre.width(), ecran), haut}, cadre.size()};
+}
+
 QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran)
 {
     const int centre = (2 * parent.x() + parent.width() - taille.width()) / 2;

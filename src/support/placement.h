@@ -13,6 +13,10 @@ bool EstUtilisable(const QRect& cadre, QSize minimum, const QRect& ecran);
 /// The left edge nearest to `x` that keeps `largeur` on the screen.
 int SurLEcran(int x, int largeur, const QRect& ecran);
 
+/// `cadre` moved no further than it must to lie whole where `EstUtilisable` would take it; one too tall for
+/// that keeps the room for a title bar above it.
+QRect AuPlusPresDansLEcran(const QRect& cadre, const QRect& ecran);
+
 /// Centred on `parent`, a little below its top, and not over the screen's sides.
 QPoint PlaceDuDialogue(QSize taille, const QRect& parent, const QRect& ecran);
 

@@ -575,6 +575,40 @@ TEST_P(ListFont, ATableShownAnewStartsAtItsFirstRank)
     EXPECT_THAT(list.selectedItems(), testing::IsEmpty());
 }
 
+TEST_P(ListFont, AStoredPlaceThatFitsAsLaidOutStaysThePlayersWhenTheGrownWindowMustMoveUp)
+{
+    // Each place fits its screen as laid out, the second to the point, but not with the room that Noto Mono's
+    // rows add.
+    const std::pair<QRect, QPoint> cases[] = {{{0, 0, 1366, 768}, {10, 320}},
+                                              {{0, 0, 1366, 768}, {10, 352}},
+                                              {{0, 0, 1600, 1000}, {10, 560}},
+                                              {{0, 0, 1600, 1200}, {600, 780}}};
+    for (const auto& [screen, corner] : cases) {
+        platform::setMainScreen(screen);
+        const QString place = QString("%1,%2,300,416").arg(corner.x()).arg(corner.y());
+        Liste& list = startWith({}, {"Aff F Scores=True", "Coord F Scores=" + place});
+        const QSize size = kLaidOutWindow + QSize(0, grown(list));
+        EXPECT_EQ(winScores().geometry(),
+                  QRect({corner.x(), std::min(corner.y(), screen.bottom() + 1 - size.height())}, size))
+            << place.toStdString();
+        quit();
+        EXPECT_EQ(storedPref("Coord F Scores"), place);
+    }
+    platform::setMainScreen({0, 0, 1366, 768});
+    startWith({}, {"Coord F Scores=10,353,300,416"});
+    EXPECT_EQ(winScores().geometry().topLeft(), QPoint(10, 68)) << "One point too low as laid out";
+    quit();
+    EXPECT_EQ(storedPref("Coord F Scores"), "10,68,300,416");
+
+    // Where the player puts it is theirs.
+    platform::setMainScreen({0, 0, 1600, 1200});
+    startWith({}, {"Aff F Scores=True", "Coord F Scores=600,780,300,416"});
+    winScores().move(winScores().pos() + QPoint(-100, -50));
+    const QPoint moved = winScores().geometry().topLeft();
+    quit();
+    EXPECT_EQ(storedPref("Coord F Scores"), QString("%1,%2,300,416").arg(moved.x()).arg(moved.y()));
+}
+
 TEST_P(ListFont, TheTwoDotsOfEachLetterStandApartAloneAndInWords)
 {
     // Each with the same letters without their dots, and without those letters: apart, so that a letter's
