@@ -78,6 +78,17 @@ QString EcrireCadre(const QRect& cadre)
     return Joindre(std::array{cadre.x(), cadre.y(), cadre.width(), cadre.height()});
 }
 
+constexpr int kChampsDUnCadre = 4;
+
+/// A place whose fields are all blank is none.
+void LirePlace(const QString& valeur, std::optional<QRect>& place)
+{
+    if (valeur.section(u',', 0, kChampsDUnCadre - 1).remove(u',').trimmed().isEmpty())
+        return;
+    if (const std::optional<QRect> lu = LireCadre(valeur))
+        place = *lu;
+}
+
 // What lies in the application's folder is stored relative to it, so that the two can be moved together.
 QString EcrireChemin(const FileItem& element, Fin fin)
 {
@@ -192,15 +203,24 @@ Ligne Dossier(const QString& cle, FileItem& dossier)
             }};
 }
 
-Ligne CadreEtColonnes(const QString& cle, QRect& cadre, QString& largeurs)
+/// No value, for a place that was never known, rather than one in the screen's corner.
+Ligne Place(const QString& cle, std::optional<QRect>& place)
 {
-    constexpr int kPremiereLargeur = 4;
-    return {cle, [&] { return EcrireCadre(cadre) + u',' + largeurs; },
+    return {cle, [&] { return place ? EcrireCadre(*place) : QString(); },
+            [&](const QString& valeur) { LirePlace(valeur, place); }};
+}
+
+Ligne PlaceEtColonnes(const QString& cle, std::optional<QRect>& place, QString& largeurs)
+{
+    return {cle,
+            [&] {
+                // Without a place its fields stay, blank, so that the widths keep theirs.
+                return (place ? EcrireCadre(*place) : QString(kChampsDUnCadre - 1, u',')) + u',' + largeurs;
+            },
             [&](const QString& valeur) {
-                if (const std::optional<QRect> lu = LireCadre(valeur))
-                    cadre = *lu;
+                LirePlace(valeur, place);
                 largeurs =
-                    Champ(valeur, kPremiereLargeur) + u',' + Champ(valeur, kPremiereLargeur + 1) + ",0,0,0";
+                    Champ(valeur, kChampsDUnCadre) + u',' + Champ(valeur, kChampsDUnCadre + 1) + ",0,0,0";
             }};
 }
 
@@ -251,8 +271,8 @@ std::vector<Ligne> Lignes(Preferences& prefs)
         Texte("Dossier Courant", souvenirs.PathJeuCourant),
         Nombre("Nb de Cartes", options.NbCartes, 0),
         Cadre("Coord F Jeu", fenetres.plateau),
-        CadreEtColonnes("Coord F Ctrl", fenetres.controle, fenetres.largeursControle),
-        Cadre("Coord F Scores", fenetres.scores),
+        PlaceEtColonnes("Coord F Ctrl", fenetres.controle, fenetres.largeursControle),
+        Place("Coord F Scores", fenetres.scores),
         Coin("Coord F Chrono", fenetres.chrono),
         Cadre("Coord F CopyRightPaire", souvenirs.WcopRgPair),
         Collections("Groupe Jeux", souvenirs.TabGrpJeux),
@@ -310,11 +330,12 @@ Preferences LirePreferences(const QString& texte, Preferences prefs)
 
 Preferences AvecLesPlacesDe(Preferences prefs, const Preferences& stockees)
 {
-    const Disposition& places = stockees.disposition;
-    prefs.disposition.plateau = places.plateau;
-    prefs.disposition.controle = places.controle;
-    prefs.disposition.scores = places.scores;
-    prefs.disposition.chrono = places.chrono;
+    Disposition& places = prefs.disposition;
+    const Disposition& lues = stockees.disposition;
+    places.plateau = lues.plateau;
+    places.controle = lues.controle;
+    places.scores = lues.scores;
+    places.chrono = lues.chrono;
     prefs.souvenirs.WcopRgPair = stockees.souvenirs.WcopRgPair;
     return prefs;
 }

@@ -115,13 +115,15 @@ struct Souvenirs {
     QString NomRecord;
 };
 
-/// Where the windows were. Nothing here has been checked against the screen.
+/// Where the windows were, with nothing for a place that was never known. Nothing here has been checked
+/// against the screen.
 struct Disposition {
+    /// -1 stands for no place, as in the notes viewer's `WcopRgPair`.
     QRect plateau{-1, -1, 0, 0};
-    QRect controle;
+    std::optional<QRect> controle;
     /// Of the control palette's list, such as "60%,*,0,0,0"; empty when not stored.
     QString largeursControle;
-    QRect scores;
+    std::optional<QRect> scores;
     std::optional<QPoint> chrono;
     bool controleAffiche = false;
     bool scoresAffiches = false;

@@ -51,7 +51,7 @@ TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
         {"Pos Tas Cartes", "5,-" + huge, "5"},
         {"Coord F Jeu", "5," + huge, "-1,-1,0,0"},
         {"Coord F CopyRightPaire", "1,2,3," + huge, "-1,-1,-1,-1"},
-        {"Coord F Ctrl", huge + ",2,3,4,120,*", "0,0,0,0,120,*,0,0,0"},
+        {"Coord F Ctrl", huge + ",2,3,4,120,*", ",,,,120,*,0,0,0"},
         {"AffFenetrPaire", "-3", "0"},
         {"Animation", "yes", "False"},
         {"DistribAuto", " true ", "True"},
@@ -64,6 +64,9 @@ TEST_F(PrefsFormat, ValuesAreCheckedAsTheyAreRead)
         {"Coord F Chrono", "12,-3", "12,-3"},
         // Never known: not the screen's corner.
         {"Coord F Chrono", " ", ""},
+        {"Coord F Scores", " , ,", ""},
+        {"Coord F Ctrl", ",,,,50%,*", ",,,,50%,*,0,0,0"},
+        {"Coord F Scores", "0,0,0", "0,0,0,0"},
         {"Verrouiller Prefs", "True,True", "False,True" + QString(",False").repeated(11)},
     };
     for (const auto& [key, value, stored] : cases)
@@ -256,10 +259,19 @@ TEST_F(Prefs, AFirstRunWhereWindowsCannotTellTheirPlacesLeavesThemAsAtAFirstLaun
 
     prefsFile().remove();
     platform::setWindowingSystem("wayland");
-    start();
-    press("BoutonOk");
-    moveToTheCorner();
-    quit();
+    for (int run = 0; run < 2; ++run) {
+        start();
+        if (run == 0)
+            press("BoutonOk");
+        moveToTheCorner();
+        quit();
+        // No place that no window told, and the marks of the lines that have one for it.
+        EXPECT_THAT(storedPref("Coord F Jeu").toStdString(), testing::StartsWith("-1,-1,")) << run;
+        EXPECT_THAT(storedPref("Coord F Ctrl").toStdString(), testing::StartsWith(",,,,60%,*")) << run;
+        EXPECT_EQ(storedPref("Coord F Scores"), "") << run;
+        EXPECT_EQ(storedPref("Coord F Chrono"), "") << run;
+        EXPECT_EQ(storedPref("Coord F CopyRightPaire"), "-1,-1,-1,-1") << run;
+    }
     platform::setWindowingSystem({});
     start();
     EXPECT_EQ(places(), usual);
