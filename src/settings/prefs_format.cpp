@@ -304,6 +304,18 @@ std::vector<Ligne> Lignes(Preferences& prefs)
     };
 }
 
+/// The stored corner in the window's present size, which such a windowing system does tell.
+QRect AuCoinDe(const QRect& stocke, const QRect& fenetre)
+{
+    return {stocke.topLeft(), fenetre.size()};
+}
+
+/// No place when none is stored.
+std::optional<QRect> AuCoinDe(const std::optional<QRect>& stocke, const std::optional<QRect>& fenetre)
+{
+    return stocke && fenetre ? AuCoinDe(*stocke, *fenetre) : stocke;
+}
+
 } // namespace
 
 Preferences LirePreferences(const QString& texte, Preferences prefs)
@@ -332,11 +344,11 @@ Preferences AvecLesPlacesDe(Preferences prefs, const Preferences& stockees)
 {
     Disposition& places = prefs.disposition;
     const Disposition& lues = stockees.disposition;
-    places.plateau = lues.plateau;
-    places.controle = lues.controle;
-    places.scores = lues.scores;
+    places.plateau = AuCoinDe(lues.plateau, places.plateau);
+    places.controle = AuCoinDe(lues.controle, places.controle);
+    places.scores = AuCoinDe(lues.scores, places.scores);
     places.chrono = lues.chrono;
-    prefs.souvenirs.WcopRgPair = stockees.souvenirs.WcopRgPair;
+    prefs.souvenirs.WcopRgPair = AuCoinDe(stockees.souvenirs.WcopRgPair, prefs.souvenirs.WcopRgPair);
     return prefs;
 }
 

@@ -16,7 +16,8 @@ struct Preferences {
 /// `prefs` with the lines of `texte`, which has LF line ends, applied over it. Any text is acceptable.
 Preferences LirePreferences(const QString& texte, Preferences prefs);
 
-/// `prefs` with the windows' places of `stockees`, for a windowing system that does not tell where they are.
+/// `prefs` with the windows' corners of `stockees`, for a windowing system that tells the windows' sizes but
+/// not where they are. A window whose place `stockees` does not hold gets none.
 Preferences AvecLesPlacesDe(Preferences prefs, const Preferences& stockees);
 
 /// The file's 39 lines. `DateDerLaunch` is what the next run will take for its previous launch.

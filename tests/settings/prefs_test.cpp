@@ -225,7 +225,7 @@ std::vector<QRect> places()
 
 } // namespace
 
-TEST_F(Prefs, WhereWindowsCannotTellTheirPlacesTheStoredOnesStayAndTheRestIsSaved)
+TEST_F(Prefs, WhereWindowsCannotTellTheirPlacesTheStoredCornersStayAndTheRestIsSaved)
 {
     const QStringList atStart = {"Coord F Jeu=40,80,832,619", "Coord F Ctrl=1100,90,300,400,120,*,0,0,0",
                                  "Coord F Scores=20,300,400,350", "Coord F Chrono=500,750",
@@ -239,11 +239,16 @@ TEST_F(Prefs, WhereWindowsCannotTellTheirPlacesTheStoredOnesStayAndTheRestIsSave
         start(atStart);
         platform::setWindowingSystem(system);
         moveToTheCorner();
+        // Sizes, which such a system does tell.
+        winControle().resize(360, 480);
+        app().WcopRgPair.setSize({640, 360});
         command("OptionsSon");
         command("FenetreControle");
         writePrefs(meanwhile);
         quit();
-        for (const QString& place : meanwhile)
+        QStringList stored = meanwhile;
+        stored.replaceInStrings("1000,40,300,400", "1000,40,360,480").replaceInStrings("500,300", "640,360");
+        for (const QString& place : stored)
             EXPECT_EQ(storedPref(place.section('=', 0, 0)), place.section('=', 1)) << system.toStdString();
         EXPECT_EQ(storedPref("Effets Sonores"), "False");
         EXPECT_EQ(storedPref("Aff F Ctrl"), "True");
