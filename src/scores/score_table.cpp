@@ -4,9 +4,9 @@
 #include "decks/identifiers.h"
 #include "support/cipher.h"
 #include "support/colon_paths.h"
+#include "support/files.h"
 #include "support/text.h"
 
-#include <QCryptographicHash>
 #include <QStringList>
 
 using namespace Fncts;
@@ -14,11 +14,6 @@ using namespace Fncts;
 namespace {
 
 using Centiemes = std::chrono::duration<qint64, std::centi>;
-
-/// In bytes, as the usual file systems count.
-constexpr qsizetype kPlusLongNomDeFichier = 255;
-constexpr qsizetype kChiffresDeLEmpreinte = 16;
-const QString kMisALEcart = ".damaged";
 
 /// Without the allowance 1.15 s, which a double holds as a little less, would show 14 hundredths.
 std::chrono::hh_mm_ss<Centiemes> Decouper(Secondes temps)
@@ -67,18 +62,6 @@ Scores Retirer(const Scores& scores, std::vector<Score> vues)
             restent.at(rang++) = score;
     }
     return restent;
-}
-
-/// At most `taille` bytes of `texte`, which ends with a whole character.
-QByteArray Couper(const QByteArray& texte, qsizetype taille)
-{
-    // A byte that goes on with a character is 10xxxxxx.
-    const auto poursuit = [&texte](qsizetype i) {
-        return i < texte.size() && (uchar(texte[i]) & 0xc0) == 0x80;
-    };
-    while (taille > 0 && poursuit(taille))
-        --taille;
-    return texte.left(taille);
 }
 
 } // namespace
@@ -147,16 +130,6 @@ Scores Appliquer(Scores scores, const EnAttente& enAttente)
     return scores;
 }
 
-QString NomQuiTient(const QString& nom, const QString& extension)
-{
-    const QByteArray entier = (nom + extension).toUtf8();
-    if (entier.size() <= kPlusLongNomDeFichier)
-        return nom + extension;
-    const QByteArray empreinte = QCryptographicHash::hash(entier, QCryptographicHash::Sha256).toHex();
-    const QByteArray fin = ' ' + empreinte.left(kChiffresDeLEmpreinte) + extension.toUtf8();
-    return QString::fromUtf8(Couper(nom.toUtf8(), kPlusLongNomDeFichier - fin.size()) + fin);
-}
-
 QString NomDeLaTable(const Donne& donne)
 {
     const QString cle =
@@ -164,14 +137,6 @@ QString NomDeLaTable(const Donne& donne)
     return NomQuiTient("Scores " + DeuxChiffres(donne.NbCartes) + u'C' + Naff(cle, Forme::Disque) +
                            (donne.VoirRectoCartes ? " r" : ""),
                        ".txt");
-}
-
-QString NomMisALEcart(const QString& table, int numero)
-{
-    const qsizetype point = table.lastIndexOf(u'.');
-    const qsizetype finDuNom = point > 0 ? point : table.size();
-    return NomQuiTient(table.left(finDuNom), table.sliced(finDuNom) + kMisALEcart +
-                                                 (numero > 1 ? u'.' + QString::number(numero) : QString()));
 }
 
 QString EcrireScores(const Scores& scores)

@@ -64,13 +64,8 @@ struct EnAttente {
 /// `scores` with each change made again in turn.
 Scores Appliquer(Scores scores, const EnAttente& enAttente);
 
-/// `nom` + `extension`, or, when that is too long for the disk, `nom` cut and told apart from the names that
-/// begin alike by a digest of the whole. The same each time.
-QString NomQuiTient(const QString& nom, const QString& extension);
 /// The name of the file that holds the scores of such a deal; a name too long for the disk is cut.
 QString NomDeLaTable(const Donne& donne);
-/// Where the `numero`th damaged file of the table `table` is set aside, from 1; it fits as the table does.
-QString NomMisALEcart(const QString& table, int numero);
 
 /// A scores file's text: one enciphered line for each entry.
 QString EcrireScores(const Scores& scores);

@@ -38,21 +38,6 @@ Lecture Lire(const FileItem& fichier)
     return lue;
 }
 
-/// Out of the way of the next save, under a name that no earlier accident has taken; and only while the name
-/// leads to the file that was found damaged, which an instance with no lock to take may have replaced since.
-void MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage)
-{
-    if (fichier.identity() != endommage)
-        return;
-    const auto ecart = [&](int numero) {
-        return fichier.parent().child(NomMisALEcart(fichier.name(), numero));
-    };
-    int numero = 1;
-    while (ecart(numero).exists())
-        ++numero;
-    fichier.moveTo(ecart(numero));
-}
-
 /// Under the lock: the table that the file holds, or empty when there is none, or, when it is damaged, which
 /// sets it aside, `connu`. Throws when the file cannot be read, which must not be replaced then.
 Scores TableSurLeDisque(const FileItem& fichier, const Scores& connu)

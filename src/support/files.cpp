@@ -6,6 +6,8 @@
 #include "support/system.h"
 #include "support/text.h"
 
+#include <QCryptographicHash>
+
 namespace Fncts {
 namespace {
 
@@ -13,6 +15,10 @@ const QString kNomDossierDonnees = "org.pairlume.Pairlume Datas";
 const QString kNomAncienDossier = "Pairlume";
 /// Hidden, as the player has no use for it.
 const QString kNomVerrou = ".Pairlume.lock";
+/// In bytes, as the usual file systems count.
+constexpr qsizetype kPlusLongNomDeFichier = 255;
+constexpr qsizetype kChiffresDeLEmpreinte = 16;
+const QString kMisALEcart = ".damaged";
 
 /// The plain name, since another program's "pairlume" is no earlier folder of ours to move.
 FileItem AncienEmplacement(const QString& nom)
@@ -38,6 +44,18 @@ void RetirerLesRestes(const FileItem& dossier)
 {
     for (const FileItem& element : dossier.children())
         element.removeInterruptedWrite();
+}
+
+/// At most `taille` bytes of `texte`, which ends with a whole character.
+QByteArray Couper(const QByteArray& texte, qsizetype taille)
+{
+    // A byte that goes on with a character is 10xxxxxx.
+    const auto poursuit = [&texte](qsizetype i) {
+        return i < texte.size() && (uchar(texte[i]) & 0xc0) == 0x80;
+    };
+    while (taille > 0 && poursuit(taille))
+        --taille;
+    return texte.left(taille);
 }
 
 } // namespace
@@ -111,6 +129,38 @@ bool DefDossAppDataPref()
 VerrouDesDonnees::VerrouDesDonnees(std::chrono::milliseconds patience)
     : verrou_(DossierPref.child(kNomVerrou), patience)
 {
+}
+
+QString NomQuiTient(const QString& nom, const QString& extension)
+{
+    const QByteArray entier = (nom + extension).toUtf8();
+    if (entier.size() <= kPlusLongNomDeFichier)
+        return nom + extension;
+    const QByteArray empreinte = QCryptographicHash::hash(entier, QCryptographicHash::Sha256).toHex();
+    const QByteArray fin = ' ' + empreinte.left(kChiffresDeLEmpreinte) + extension.toUtf8();
+    return QString::fromUtf8(Couper(nom.toUtf8(), kPlusLongNomDeFichier - fin.size()) + fin);
+}
+
+QString NomMisALEcart(const QString& nom, int numero)
+{
+    const qsizetype point = nom.lastIndexOf(u'.');
+    const qsizetype finDuNom = point > 0 ? point : nom.size();
+    return NomQuiTient(nom.left(finDuNom), nom.sliced(finDuNom) + kMisALEcart +
+                                               (numero > 1 ? u'.' + QString::number(numero) : QString()));
+}
+
+FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage)
+{
+    if (fichier.identity() != endommage)
+        return {};
+    const auto ecart = [&](int numero) {
+        return fichier.parent().child(NomMisALEcart(fichier.name(), numero));
+    };
+    int numero = 1;
+    while (ecart(numero).exists())
+        ++numero;
+    fichier.moveTo(ecart(numero));
+    return ecart(numero);
 }
 
 QString LireTexte(const FileItem& fichier, qint64 limite)

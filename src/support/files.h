@@ -55,6 +55,16 @@ private:
     platform::FileLock verrou_;
 };
 
+/// `nom` + `extension`, or, when that is too long for the disk, `nom` cut and told apart from the names that
+/// begin alike by a digest of the whole. The same each time.
+QString NomQuiTient(const QString& nom, const QString& extension);
+/// Where the `numero`th damaged copy of the file `nom` is set aside, from 1; it fits wherever the file does.
+QString NomMisALEcart(const QString& nom, int numero);
+/// Sets a damaged file aside, under a name that no earlier accident has taken, and only while its name leads
+/// to the file that was found damaged, which another instance may have replaced since. Where it went, or no
+/// item when it is no longer there. Throws when it cannot be moved.
+FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage);
+
 /// A UTF-8 file's first `limite` bytes, cleaned, with LF line ends. Throws when it cannot be read.
 QString LireTexte(const FileItem& fichier, qint64 limite);
 /// The same, and which file was read.

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <thread>
 
+using Fncts::NomMisALEcart;
 using namespace Localisation;
 using testing::ElementsAre;
 
