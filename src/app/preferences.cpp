@@ -49,10 +49,9 @@ Disposition DispositionActuelle()
 bool App::PrefsCharger()
 {
     const LecturePrefs lecture = LireFichierPrefs();
-    if (lecture.illisible) {
+    const FileItem gardee = GarderFichierEndommage(lecture);
+    if (lecture.illisible)
         BeepNbT(kBipsEchec);
-        MyDialogBox({.texte = Txt_ErreurLectPref()});
-    }
     const bool premierLancement = !lecture.texte;
     CtrlFenetrOuv({&winMain()});
 
@@ -64,8 +63,8 @@ bool App::PrefsCharger()
     Souvenirs::operator=(prefs.souvenirs);
     winMain().options = prefs.options;
     AffHelpTag = prefs.affHelpTag;
-    if (!premierLancement && !prefs.versionConnue)
-        MyDialogBox({.texte = Txt_FormatPrefChange()});
+    if (const QString message = MessageDeLecture(lecture, prefs, gardee); !message.isEmpty())
+        MyDialogBox({.texte = message});
 
     for (const Evenement evenement : kEvenements)
         PrefSon(evenement);

@@ -56,6 +56,71 @@ void check(const std::error_code& error, const FileItem& item)
         throw Failure(item.path() + ": " + QString::fromStdString(error.message()));
 }
 
+constexpr qint64 kChunk = qint64{64} * 1024;
+
+/// Cuts bytes into lines as they come, keeping none that is too long whole in memory.
+class LineSplitter {
+public:
+    LineSplitter(qint64 longest, qint64 limit) : longest_(longest), limit_(limit) {}
+
+    void add(QByteArrayView bytes)
+    {
+        while (!bytes.isEmpty()) {
+            // CR LF is one line end, even when a chunk ends between the two.
+            if (std::exchange(afterCr_, false) && bytes.front() == '\n') {
+                bytes = bytes.sliced(1);
+                continue;
+            }
+            const auto end =
+                std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
+            const qsizetype length = end - bytes.begin();
+            take(bytes.first(length));
+            if (end == bytes.end())
+                return;
+            afterCr_ = *end == '\r';
+            close();
+            bytes = bytes.sliced(length + 1);
+        }
+    }
+
+    FileItem::Lines end()
+    {
+        if (!line_.isEmpty() || tooLong_)
+            close();
+        return std::move(lines_);
+    }
+
+private:
+    void take(QByteArrayView part)
+    {
+        tooLong_ = tooLong_ || line_.size() + part.size() > longest_;
+        if (tooLong_)
+            line_.clear();
+        else
+            line_.append(part);
+    }
+
+    void close()
+    {
+        if (tooLong_ || kept_ + line_.size() > limit_) {
+            ++lines_.leftOut;
+        } else {
+            kept_ += line_.size();
+            lines_.kept.push_back(line_);
+        }
+        line_.clear();
+        tooLong_ = false;
+    }
+
+    const qint64 longest_;
+    const qint64 limit_;
+    FileItem::Lines lines_;
+    QByteArray line_;
+    qint64 kept_ = 0;
+    bool tooLong_ = false;
+    bool afterCr_ = false;
+};
+
 /// What the copy of an alias must hold: a way inside the copied tree stays inside the copy.
 fs::path copiedTarget(const fs::path& alias, const fs::path& root)
 {
@@ -248,16 +313,36 @@ QByteArray FileItem::read(qint64 limit) const
 
 QByteArray FileItem::read(qint64 limit, Identity& identity) const
 {
-    // Opening a pipe would wait for a writer for ever.
     QFile file(path_);
-    struct stat status {};
-    if (!isRegularFile() || !file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &status) != 0)
-        throw Failure(path_ + ": cannot be opened");
-    identity = {status.st_dev, status.st_ino};
+    openToRead(file, identity);
     QByteArray content = file.read(std::min(limit, file.size()));
     if (file.error() != QFile::NoError)
         throw Failure(path_ + ": " + file.errorString());
     return content;
+}
+
+FileItem::Lines FileItem::readLines(qint64 longest, qint64 limit, Identity& identity) const
+{
+    QFile file(path_);
+    openToRead(file, identity);
+    LineSplitter splitter(longest, limit);
+    for (;;) {
+        const QByteArray chunk = file.read(kChunk);
+        if (file.error() != QFile::NoError)
+            throw Failure(path_ + ": " + file.errorString());
+        if (chunk.isEmpty())
+            return splitter.end();
+        splitter.add(chunk);
+    }
+}
+
+void FileItem::openToRead(QFile& file, Identity& identity) const
+{
+    // Opening a pipe would wait for a writer for ever.
+    struct stat status {};
+    if (!isRegularFile() || !file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &status) != 0)
+        throw Failure(path_ + ": cannot be opened");
+    identity = {status.st_dev, status.st_ino};
 }
 
 void FileItem::createFolder() const

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QFile;
+
 namespace platform {
 
 /// The place of a file or folder, which need not exist; or no item at all, which is false and has nothing.
@@ -55,11 +57,21 @@ public:
     /// What the item, or what its alias leads to, is now; nothing when there is nothing there.
     std::optional<Identity> identity() const;
 
+    /// What `readLines` found.
+    struct Lines {
+        std::vector<QByteArray> kept;
+        /// Those that were too long, or came past the limit.
+        int leftOut = 0;
+    };
+
     // These throw Failure.
     /// At most `limit` bytes of a regular file.
     QByteArray read(qint64 limit) const;
     /// The same, and which file was read.
     QByteArray read(qint64 limit, Identity& identity) const;
+    /// The lines of a regular file, without their ends (LF, CR LF or CR), each of at most `longest` bytes and
+    /// all together of at most `limit`: the others are left out, and the file is read to its end.
+    Lines readLines(qint64 longest, qint64 limit, Identity& identity) const;
     /// Goes through a hidden temporary file beside the file, or beside what its alias leads to, which takes
     /// its place in one step once it is whole and synced, so that a failure leaves the earlier content whole.
     /// The temporary name is as long whatever the file's name.
@@ -77,6 +89,7 @@ public:
 
 private:
     FileItem exactChild(const QString& name) const;
+    void openToRead(QFile& file, Identity& identity) const;
 
     QString path_;
 };

@@ -3,12 +3,17 @@
 #include "platform/failure.h"
 #include "platform/places.h"
 #include "support/files.h"
+#include "support/text.h"
+#include "texts/localisation.h"
 
 using namespace Fncts;
+using namespace Localisation;
 
 namespace {
 
 constexpr qint64 kPlusGrandFichier = qint64{1024} * 1024;
+/// Far beyond the longest that the game writes, a list of collections or a path.
+constexpr qint64 kPlusLongueLigne = qint64{64} * 1024;
 const QString kNomPlxCreator = "PlxCreator.app";
 
 FileItem FichierPrefs()
@@ -22,10 +27,39 @@ LecturePrefs LireFichierPrefs()
 {
     LecturePrefs lecture;
     const FileItem fichier = FichierPrefs();
-    if (fichier.exists())
-        lecture.illisible =
-            !platform::succeeds([&] { lecture.texte = LireTexte(fichier, kPlusGrandFichier); });
+    if (!fichier.exists())
+        return lecture;
+    // A file that cannot be opened is still told apart from one put in its place later.
+    lecture.identite = fichier.identity().value_or(FileItem::Identity{});
+    lecture.illisible = !platform::succeeds([&] {
+        const LignesLues lues = LireLignes(fichier, kPlusLongueLigne, kPlusGrandFichier, lecture.identite);
+        lecture.texte = lues.texte;
+        lecture.enPartie = !lues.entieres;
+    });
     return lecture;
+}
+
+FileItem GarderFichierEndommage(const LecturePrefs& lecture)
+{
+    const FileItem fichier = FichierPrefs();
+    FileItem gardee;
+    if ((lecture.illisible || lecture.enPartie) && fichier.isRegularFile())
+        platform::succeeds([&] { gardee = MettreALEcart(fichier, lecture.identite); });
+    return gardee;
+}
+
+QString MessageDeLecture(const LecturePrefs& lecture, const Preferences& lues, const FileItem& gardee)
+{
+    QString message;
+    if (lecture.illisible)
+        message = Txt_ErreurLectPref();
+    else if (lecture.enPartie)
+        message = lues.toutesLues ? Txt_PrefsLuesEnPartie() : Txt_PrefsLuesEnPartieReinit();
+    else if (lecture.texte && !lues.versionConnue && !lues.toutesLues)
+        message = Txt_FormatPrefChange();
+    if (gardee)
+        message = Paragraphes(message, Remplir(Txt_PrefsGardees(), {gardee.name()}));
+    return message;
 }
 
 void EcrireFichierPrefs(const Preferences& prefs)

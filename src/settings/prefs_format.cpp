@@ -5,14 +5,17 @@
 #include "support/files.h"
 #include "support/text.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <set>
 
 using namespace Fncts;
 
 namespace {
 
 const QString kSeparateur = " :@: ";
+const QString kCleVersion = "VersionPrefs";
 const QString kVersion = "Prefs v.1.8";
 const QString kFormatDate = "yyyy-MM-dd HH:mm:ss";
 const QString kCleBulles = "Afficher HelpTag";
@@ -260,9 +263,9 @@ Ligne Touches(const QString& cle, QStringList& touches)
 /// The format: its lines in the order in which they are written.
 std::vector<Ligne> Lignes(Preferences& prefs)
 {
-    auto& [reglages, souvenirs, options, fenetres, affHelpTag, versionConnue] = prefs;
+    auto& [reglages, souvenirs, options, fenetres, affHelpTag, versionConnue, toutesLues] = prefs;
     return {
-        Version("VersionPrefs", versionConnue),
+        Version(kCleVersion, versionConnue),
         Date("Date Launch", souvenirs.DateDerLaunch),
         Drapeau("Auto Check Update", reglages.AutoCheckUpdt),
         Cadenas("Verrouiller Prefs", souvenirs.VerrouPref),
@@ -321,6 +324,7 @@ std::optional<QRect> AuCoinDe(const std::optional<QRect>& stocke, const std::opt
 Preferences LirePreferences(const QString& texte, Preferences prefs)
 {
     const std::vector<Ligne> connues = Lignes(prefs);
+    std::set<QString> lues;
     std::optional<bool> bulles;
     for (const QString& ligne : texte.split(u'\n')) {
         const qsizetype position = ligne.indexOf(kSeparateur);
@@ -329,12 +333,16 @@ Preferences LirePreferences(const QString& texte, Preferences prefs)
         const QString cle = ligne.first(position);
         const QString valeur = ligne.sliced(position + kSeparateur.size());
         for (const Ligne& connue : connues)
-            if (MemeTexte(cle, connue.cle))
+            if (MemeTexte(cle, connue.cle)) {
                 connue.lire(valeur);
+                lues.insert(connue.cle);
+            }
         if (!bulles && MemeTexte(cle, kCleBulles))
             bulles = Booleen(valeur);
     }
     prefs.affHelpTag = bulles.value_or(true);
+    prefs.toutesLues = std::ranges::all_of(
+        connues, [&](const Ligne& connue) { return connue.cle == kCleVersion || lues.contains(connue.cle); });
     if (prefs.souvenirs.TabGrpJeux.isEmpty())
         prefs.souvenirs.TabGrpJeux.append(kToutesLesCollections);
     return prefs;

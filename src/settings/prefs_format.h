@@ -11,6 +11,8 @@ struct Preferences {
     bool affHelpTag = true;
     /// The file said that it has the present format.
     bool versionConnue = false;
+    /// Each setting had a line, so that none kept its default for want of one.
+    bool toutesLues = false;
 };
 
 /// `prefs` with the lines of `texte`, which has LF line ends, applied over it. Any text is acceptable.

@@ -174,6 +174,19 @@ QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& id
     return UnifierFinsDeLigne(NettoiBadEncod(fichier.read(limite, identite)));
 }
 
+LignesLues LireLignes(const FileItem& fichier, qint64 plusLongue, qint64 limite, FileItem::Identity& identite)
+{
+    const FileItem::Lines lues = fichier.readLines(plusLongue, limite, identite);
+    LignesLues lignes{.texte = {}, .entieres = lues.leftOut == 0};
+    QStringList textes;
+    for (const QByteArray& ligne : lues.kept) {
+        lignes.entieres = lignes.entieres && EstDuTexte(ligne);
+        textes.append(NettoiBadEncod(ligne));
+    }
+    lignes.texte = textes.join(u'\n');
+    return lignes;
+}
+
 void EcrireTexte(const FileItem& fichier, const QString& texte, const QString& routine)
 {
     if (platform::succeeds([&] { fichier.write(texte.toUtf8()); }))

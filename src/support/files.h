@@ -70,6 +70,18 @@ QString LireTexte(const FileItem& fichier, qint64 limite);
 /// The same, and which file was read.
 QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& identite);
 
+/// What a file's lines were, as far as they could be read.
+struct LignesLues {
+    /// Cleaned, with LF line ends.
+    QString texte;
+    /// Every line is there as it stands: none was too long, and none held bytes that are no text.
+    bool entieres = true;
+};
+/// A UTF-8 file's lines of at most `plusLongue` bytes, up to `limite` bytes in all; the file is read to its
+/// end whatever it holds. Throws when it cannot be read.
+LignesLues LireLignes(const FileItem& fichier, qint64 plusLongue, qint64 limite,
+                      FileItem::Identity& identite);
+
 /// Replaces a file's text, or leaves it whole and tells the authors that `routine` failed.
 void EcrireTexte(const FileItem& fichier, const QString& texte, const QString& routine);
 

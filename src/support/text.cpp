@@ -115,6 +115,17 @@ QString NettoiBadEncod(const QByteArray& octets)
     return QString::fromUtf8(QByteArrayView(valides));
 }
 
+bool EstDuTexte(QByteArrayView octets)
+{
+    for (QByteArrayView reste = octets; !reste.isEmpty();) {
+        const qsizetype longueur = LongueurDuCaractere(reste);
+        if (longueur == 0 || reste.front() == '\0')
+            return false;
+        reste = reste.sliced(longueur);
+    }
+    return true;
+}
+
 QString UnifierFinsDeLigne(QString texte)
 {
     return texte.replace("\r\n", "\n").replace(u'\r', u'\n');

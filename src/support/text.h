@@ -37,6 +37,8 @@ QString PurgeTexte(QString texte, const Purge& purge);
 
 /// Reads UTF-8, dropping the bytes that are not part of a valid character, and a byte-order mark.
 QString NettoiBadEncod(const QByteArray& octets);
+/// Valid UTF-8 without a NUL, which no text holds: what `NettoiBadEncod` takes as it stands.
+bool EstDuTexte(QByteArrayView octets);
 
 /// CR LF and CR become LF.
 QString UnifierFinsDeLigne(QString texte);

@@ -9,6 +9,9 @@
 #include "settings/prefs_format.h"
 #include "settings/sound_choices.h"
 #include "support/files.h"
+#include "support/text.h"
+
+#include <QStringEncoder>
 
 using namespace Localisation;
 using namespace Qt::StringLiterals;
@@ -289,8 +292,10 @@ TEST_F(Prefs, AHandEditedFileIsTakenForWhatItIsWorth)
         "Coord F Ctrl :@: 0,70,32767,32767,-5,x\nCoord F Chrono :@: 32767,32767\n"
         "Son n°1 :@: ::sonsrsc::Gong:\nSon n°2 :@: :SonsSup:Gone\n"
         "Verrouiller Prefs :@: ,,,,,,,True,,,True"_ba);
+    const QByteArray file = contentOf(prefsFile());
     start();
-    EXPECT_EQ(message(), Txt_FormatPrefChange());
+    EXPECT_THAT(message(), Says(Txt_PrefsLuesEnPartieReinit()));
+    EXPECT_EQ(contentOf(dataFolder().child("Pairlume Prefs.txt.damaged")), file) << "Its bytes are no text";
     answer(Btn_Ok());
     EXPECT_EQ(cardsOnBoard(), 12);
     EXPECT_EQ(app().NomRecord, "Zoé");
@@ -301,6 +306,74 @@ TEST_F(Prefs, AHandEditedFileIsTakenForWhatItIsWorth)
     for (const Fenetre* window : Fenetre::Ouvertes())
         EXPECT_TRUE(platform::mainScreen().contains(window->geometry()))
             << window->objectName().toStdString();
+}
+
+namespace {
+
+/// A preferences file without its launch date, which each run writes anew.
+QString settingsIn(const QByteArray& file)
+{
+    QStringList lines = QString(file).split('\n');
+    lines.removeIf([](const QString& line) { return line.startsWith("Date Launch :@: "); });
+    return lines.join('\n');
+}
+
+} // namespace
+
+TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne)
+{
+    start({withSupplement(), "Nb de Cartes=24", "Vol Son=35", "Nom Record=Cid"});
+    quit();
+    const QByteArray own = contentOf(prefsFile());
+    const qsizetype second = own.indexOf('\n') + 1;
+    const auto withLine = [&](const QByteArray& line) {
+        return own.left(second) + line + '\n' + own.sliced(second);
+    };
+    const QByteArray longest(64 * 1024, 'x');
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray asUtf16 = utf16(QString(own));
+    QByteArray withoutVersionAndVolume = own.sliced(second);
+    withoutVersionAndVolume.replace("Vol Son :@: 35\n", "");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString message;
+        bool keptAside;
+        const char* volume;
+    } cases[] = {
+        {"a line of 1 MiB", withLine(QByteArray(1024 * 1024, 'x')), Txt_PrefsLuesEnPartie(), true, "35"},
+        {"the longest line", withLine(longest), "", false, "35"},
+        {"one byte longer", withLine(longest + 'x'), Txt_PrefsLuesEnPartie(), true, "35"},
+        {"UTF-16", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
+        {"UTF-16 again", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
+        {"a damaged version", "VersionPrefs :@: Prefs v.1.9" + own.sliced(second - 1), "", false, "35"},
+        {"no version and a line less", withoutVersionAndVolume, Txt_FormatPrefChange(), false, "80"},
+    };
+    int copies = 0;
+    for (const auto& [what, file, said, keptAside, volume] : cases) {
+        SCOPED_TRACE(what);
+        prefsFile().write(file);
+        start();
+        if (said.isEmpty()) {
+            EXPECT_EQ(message(), "");
+        } else {
+            EXPECT_THAT(message(), Says(said));
+        }
+        const QString copy = Fncts::NomMisALEcart(prefsFile().name(), copies + 1);
+        EXPECT_EQ(message().contains(Fncts::Remplir(Txt_PrefsGardees(), {copy})), keptAside);
+        if (keptAside) {
+            ++copies;
+            ASSERT_TRUE(dataFolder().child(copy).exists());
+            EXPECT_EQ(contentOf(dataFolder().child(copy)), file);
+        }
+        dismissDialogs();
+        quit();
+        EXPECT_EQ(storedPref("Vol Son"), volume);
+        if (QString(volume) == "35") {
+            EXPECT_EQ(settingsIn(contentOf(prefsFile())), settingsIn(own));
+        }
+    }
+    EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 1 + copies) << "No other copy";
 }
 
 TEST_F(Prefs, AFileThatCannotBeReadOrWrittenIsReportedAndTheProgramGoesOn)

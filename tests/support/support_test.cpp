@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 using namespace Fncts;
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 using Support = Desktop;
 
@@ -124,6 +125,40 @@ TEST(Files, RemovingATreeSparesWhatItsLinksPointTo)
     EXPECT_FALSE(RemoveFileOrFolder(box.link("link", precious.parent().path())));
     EXPECT_THAT(namesIn(box.root()), ElementsAre("elsewhere"));
     EXPECT_TRUE(precious.exists());
+}
+
+TEST(Files, LinesAreReadToTheEndAndOnlyThoseThatCannotBeTakenAreLeftOut)
+{
+    const Sandbox box;
+    // Reading goes by 64 KiB: this CR LF is cut in two there.
+    const QByteArray acrossAChunk = QByteArray(64 * 1024 - 1, 'x') + "\r\ny";
+    const struct {
+        QByteArray content;
+        qint64 longest;
+        qint64 limit;
+        QStringList kept;
+        int leftOut;
+        bool whole;
+    } cases[] = {
+        {"a\r\nb\rc\n\nd", 9, 99, {"a", "b", "c", "", "d"}, 0, true},
+        {acrossAChunk, 128 * 1024, 256 * 1024, {QString(64 * 1024 - 1, u'x'), "y"}, 0, true},
+        {"abc\nabcd\nab", 3, 99, {"abc", "ab"}, 1, false},
+        {"abc\nde\nf", 9, 5, {"abc", "de"}, 1, false},
+        {"Zo\xc3\xa9\nb\0c\nd\xff"_ba, 9, 99, {"Zoé", QString::fromUtf8("b\0c", 3), "d"}, 0, false},
+    };
+    for (const auto& [content, longest, limit, kept, leftOut, whole] : cases) {
+        SCOPED_TRACE(content.left(20).toPercentEncoding().toStdString());
+        const FileItem file = box.file("lines");
+        file.write(content);
+        FileItem::Identity identity;
+        const FileItem::Lines lines = file.readLines(longest, limit, identity);
+        EXPECT_EQ(lines.kept.size(), kept.size());
+        EXPECT_EQ(lines.leftOut, leftOut);
+        const LignesLues read = LireLignes(file, longest, limit, identity);
+        EXPECT_TRUE(read.texte == kept.join('\n')) << read.texte.left(40).toStdString();
+        EXPECT_EQ(read.entieres, whole);
+        EXPECT_EQ(identity, file.identity());
+    }
 }
 
 TEST_F(Support, EarlierPreferencesMoveIntoANewDataFolderOnly)
