@@ -69,15 +69,34 @@ protected:
         return frames;
     }
 
-    /// The amplitude of one frequency between 0.1 s and 0.2 s.
-    static double level(const Frames& frames, float Frame::*side, double hertz)
+    /// The amplitude of one frequency over a tenth of a second around `middle`, by default 0.15 s.
+    static double level(const Frames& frames, float Frame::*side, double hertz,
+                        std::size_t middle = kOutputRate * 3 / 20)
     {
-        constexpr int kTenth = kOutputRate / 10;
+        constexpr std::size_t kTenth = kOutputRate / 10;
         std::complex<double> sum;
-        for (int i = kTenth; i < 2 * kTenth; ++i)
-            sum +=
-                double{frames.at(i).*side} * std::polar(1.0, 2 * std::numbers::pi * hertz * i / kOutputRate);
+        for (std::size_t i = middle - kTenth / 2; i < middle + kTenth / 2; ++i)
+            sum += double{frames.at(i).*side} *
+                   std::polar(1.0, 2 * std::numbers::pi * hertz * static_cast<double>(i) / kOutputRate);
         return 2 * std::abs(sum) / kTenth;
+    }
+
+    /// Through libsndfile's own encoder, from interleaved samples.
+    QByteArray mp3(const std::vector<float>& samples, int rate, int channels)
+    {
+        const QString path = folder_.filePath("encoded.mp3");
+        SF_INFO format{};
+        format.samplerate = rate;
+        format.channels = channels;
+        format.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &format);
+        if (!file) {
+            ADD_FAILURE() << "No MP3 encoder: " << sf_strerror(nullptr);
+            return {};
+        }
+        sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
+        sf_close(file);
+        return contentOf(path);
     }
 
     /// The greatest distance from a tone at half scale, away from the two ends.
@@ -168,6 +187,33 @@ TEST_F(Audio, Mp3ThatDoesNotStateItsLengthPlaysToItsEnd)
     // Behind more tags than are looked past, it is refused rather than cut short.
     const QByteArray tag = QByteArray("ID3\4\0\0\0\0\0\x10", 10) + QByteArray(16, 0);
     EXPECT_EQ(openDecoder(save(tag.repeated(20) + content)), nullptr);
+}
+
+TEST_F(Audio, JoinedMp3PlaysEachPartAtItsOwnRateToItsEnd)
+{
+    struct Part {
+        QByteArray content;
+        double hertz;
+    };
+    std::vector<float> stereo;
+    for (const float sample : tone(440, 0.5, 44100, 0.3))
+        stereo.insert(stereo.end(), {sample, sample});
+    const Part wide{mp3(stereo, 44100, 2), 440};
+    const Part narrow{mp3(tone(1500, 0.5, 22050, 0.3), 22050, 1), 1500};
+    // Two recordings joined end to end: the rate and the channels change within the stream.
+    for (const auto& [first, second] : {std::pair{wide, narrow}, {narrow, wide}}) {
+        SCOPED_TRACE(first.hertz);
+        const std::size_t firstLength = playOut(openDecoder(save(first.content))).size();
+        const std::size_t secondLength = playOut(openDecoder(save(second.content))).size();
+        const Frames frames = playOut(openDecoder(save(first.content + second.content)));
+        // Within the stream, the second part's header trims nothing of its edges.
+        ASSERT_GE(frames.size(), firstLength + secondLength);
+        ASSERT_LE(frames.size(), firstLength + secondLength + kOutputRate / 10);
+        EXPECT_NEAR(level(frames, &Frame::left, first.hertz, firstLength / 2), 0.5, 0.04);
+        const std::size_t secondMiddle = (firstLength + frames.size()) / 2;
+        EXPECT_NEAR(level(frames, &Frame::left, second.hertz, secondMiddle), 0.5, 0.04);
+        EXPECT_NEAR(level(frames, &Frame::right, second.hertz, secondMiddle), 0.5, 0.04);
+    }
 }
 
 TEST_F(Audio, DamagedFilesEndAndStayWithinBounds)

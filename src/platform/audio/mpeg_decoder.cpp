@@ -35,22 +35,28 @@ public:
     Chunk read() override
     {
         std::vector<float> samples(kChunkSamples);
-        for (;;) {
+        while (!ended_) {
             std::size_t bytes = 0;
             const int status =
                 mpg123_read(handle_.get(), samples.data(), samples.size() * sizeof(float), &bytes);
-            if (bytes > 0) {
-                samples.resize(bytes / sizeof(float));
-                return Chunk::fromSamples(samples, channels_, static_cast<int>(rate_));
-            }
-            const bool goesOn = status == MPG123_OK || (status == MPG123_NEW_FORMAT && takeFormat()) ||
-                                (status == MPG123_NEED_MORE && feed());
-            if (!goesOn)
-                return {};
+            // Samples are in the format that was in force. Where two streams are joined, the last ones of
+            // the first can come with the news of the next format, which is not told again.
+            Chunk chunk = Chunk::fromSamples(std::span(samples).first(bytes / sizeof(float)), channels_,
+                                             static_cast<int>(rate_));
+            ended_ = !goesOn(status);
+            if (bytes > 0)
+                return chunk;
         }
+        return {};
     }
 
 private:
+    bool goesOn(int status)
+    {
+        return status == MPG123_OK || (status == MPG123_NEW_FORMAT && takeFormat()) ||
+               (status == MPG123_NEED_MORE && feed());
+    }
+
     bool takeFormat()
     {
         int encoding = 0;
@@ -72,6 +78,7 @@ private:
                                                                      mpg123_delete};
     long rate_ = 0;
     int channels_ = 0;
+    bool ended_ = false;
 };
 
 } // namespace

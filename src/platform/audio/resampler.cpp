@@ -46,17 +46,17 @@ private:
 
 Resampler::Resampler(std::unique_ptr<Decoder> decoder) : decoder_(std::move(decoder))
 {
-    Chunk first = decoder_->read();
-    input_ = std::move(first.frames);
-    rate_ = first.rate;
-    bandwidth_ = std::min(1.0F, kOutputRate / static_cast<float>(rate_));
-    reach_ = static_cast<std::ptrdiff_t>(std::ceil(kLobes / bandwidth_));
+    begin(decoder_->read());
 }
 
 std::size_t Resampler::read(std::span<Frame> output)
 {
     for (std::size_t written = 0; written < output.size(); ++written) {
         decodeAhead();
+        if (index_ >= std::ssize(input_) && !next_.frames.empty()) {
+            begin(std::exchange(next_, {}));
+            decodeAhead();
+        }
         if (index_ >= std::ssize(input_))
             return written;
         output[written] = interpolate();
@@ -65,17 +65,30 @@ std::size_t Resampler::read(std::span<Frame> output)
     return output.size();
 }
 
+void Resampler::begin(Chunk chunk)
+{
+    input_ = std::move(chunk.frames);
+    rate_ = chunk.rate;
+    bandwidth_ = std::min(1.0F, kOutputRate / static_cast<float>(rate_));
+    reach_ = static_cast<std::ptrdiff_t>(std::ceil(kLobes / bandwidth_));
+    index_ = 0;
+    remainder_ = 0;
+}
+
 void Resampler::decodeAhead()
 {
-    while (decoder_ && index_ + reach_ >= std::ssize(input_)) {
+    while (decoder_ && next_.frames.empty() && index_ + reach_ >= std::ssize(input_)) {
         const std::ptrdiff_t spent = std::max<std::ptrdiff_t>(index_ - reach_, 0);
         input_.erase(input_.begin(), input_.begin() + spent);
         index_ -= spent;
 
-        const Chunk chunk = decoder_->read();
-        input_.insert(input_.end(), chunk.frames.begin(), chunk.frames.end());
+        Chunk chunk = decoder_->read();
         if (chunk.frames.empty())
             decoder_.reset();
+        else if (chunk.rate != rate_)
+            next_ = std::move(chunk);
+        else
+            input_.insert(input_.end(), chunk.frames.begin(), chunk.frames.end());
     }
 }
 

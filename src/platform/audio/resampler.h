@@ -6,7 +6,8 @@
 
 namespace platform::audio {
 
-/// Gives a decoder's sound at the output rate, decoding only as far as is needed.
+/// Gives a decoder's sound at the output rate, decoding only as far as is needed. Where the rate changes, as
+/// in two recordings joined end to end, each part is played to its end at its own rate.
 /// SDL's converters either click between chunks or lose the end of the sound.
 class Resampler {
 public:
@@ -16,6 +17,8 @@ public:
     std::size_t read(std::span<Frame> output);
 
 private:
+    /// A part at the rate of `chunk`, which it starts.
+    void begin(Chunk chunk);
     void decodeAhead();
     void advance();
     Frame interpolate() const;
@@ -23,6 +26,8 @@ private:
     /// Null once it has given everything.
     std::unique_ptr<Decoder> decoder_;
     std::vector<Frame> input_;
+    /// The first chunk of the next part, which waits until this one has been played.
+    Chunk next_{};
     int rate_;
     /// The share of the input's band that the output can carry.
     float bandwidth_;
