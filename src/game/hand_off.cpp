@@ -82,7 +82,8 @@ void Relais::Executer(const Requete& requete)
     case Operation::FinRetournement:
         return fenetre_.FinRetournement(FileItem(requete.ThrPt1));
     case Operation::FinChargement:
-        return fenetre_.FinChgtPlateau(static_cast<IssueDuChargement>(requete.ThrPn1), requete.ThrPt1);
+        return fenetre_.FinChgtPlateau(static_cast<IssueDuChargement>(requete.ThrPn1), requete.ThrPt1,
+                                       requete.ThrPt2);
     case Operation::FinDistribution:
         return fenetre_.FinAffPlateau();
     }

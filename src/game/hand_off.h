@@ -23,7 +23,8 @@ enum class Operation {
     Infos,           ///< ThrPt1 goes to the top of the control palette.
     AjouterLigne,    ///< For the card in cell number ThrPn1, whose text is ThrPt1.
     FinRetournement, ///< The flip has ended; ThrPt1 is the path of the found pair's note, if it has one.
-    FinChargement,   ///< The load has ended as ThrPn1, an `IssueDuChargement`, says; ThrPt1 names the deck.
+    FinChargement,   ///< The load has ended as ThrPn1, an `IssueDuChargement`, says; ThrPt1 names the deck,
+                     ///< and ThrPt2 the file that could not be read, if that was why.
     FinDistribution, ///< The deal has ended.
 };
 

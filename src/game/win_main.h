@@ -53,7 +53,7 @@ public:
     // loader/
     void DebChgtPlateau();
     void MontrerLeTapis();
-    void FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu);
+    void FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu, const QString& illisible);
 
     // dealing/
     void FinAffPlateau();
@@ -99,8 +99,8 @@ private:
     // loader/
     void FinWMopen(bool demanderLeJeu);
     void DemanderPremierJeu();
-    void PoursuivreDemarrage(bool charge);
-    void RechargerJeuDeBase();
+    void PoursuivreDemarrage(bool charge, const QString& illisible);
+    void RechargerJeuDeBase(const QString& illisible);
     void PresenterAuPremierLancement();
     void RendreLaMain();
 

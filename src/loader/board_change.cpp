@@ -23,9 +23,9 @@ QString EmplacementDuJeu()
     return EstDeBibliotheque(app().PathJeuCourant) ? app().PathJeuCourant : AbsPath_f(app().DossJeuCourant);
 }
 
-void SignalerEchec(const QString& nomJeu)
+void SignalerEchec(const QString& nomJeu, const QString& illisible)
 {
-    const QString erreur = Remplir(Txt_ErrChargement(), {nomJeu});
+    const QString erreur = TexteDeLEchec(nomJeu, illisible);
     if (EstClassic(nomJeu))
         Signaler({.texte = Paragraphes(erreur, Txt_PasModifPkgApp()), .icone = Icone::Attention});
     else
@@ -70,7 +70,7 @@ void WinMain::MontrerLeTapis()
     winScores().Afficher(winScores().Cochee);
 }
 
-void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu)
+void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu, const QString& illisible)
 {
     const bool charge = issue == IssueDuChargement::Reussite;
     // Also on a failure, which leaves the last deal's values when the folder has gone.
@@ -88,13 +88,13 @@ void WinMain::FinChgtPlateau(IssueDuChargement issue, const QString& nomJeu)
         Titrer(Txt_JeuDeCarte() + nomJeu + " - " + Txt_ErrorOnLoad());
         winScores().AfficherEchec();
         if (AinitProg && issue == IssueDuChargement::Echec)
-            SignalerEchec(nomJeu);
+            SignalerEchec(nomJeu, illisible);
     }
 
     if (issue == IssueDuChargement::Bogue) // Another deck would be no remedy.
         Retablir();
     else if (TypWMopen != Demarrage::Termine)
-        PoursuivreDemarrage(charge);
+        PoursuivreDemarrage(charge, illisible);
     else if (charge)
         Distribuer();
     else

@@ -43,12 +43,18 @@ platform::SoundPtr OuvrirSon(const FileItem& fichier)
 {
     platform::SoundPtr son = platform::Sound::open(fichier.path());
     if (!son)
-        throw platform::Failure(fichier.path() + ": not a sound that can be played");
+        throw platform::Failure(fichier.path(), "not a sound that can be played");
     son->setVolume(app().VolSon);
     return son;
 }
 
 } // namespace
+
+QString TexteDeLEchec(const QString& nomJeu, const QString& illisible)
+{
+    const QString erreur = Remplir(Txt_ErrChargement(), {nomJeu});
+    return illisible.isEmpty() ? erreur : illisible + u'\n' + erreur;
+}
 
 Chargement::Chargement(Partie& partie, platform::Thread& thread)
     : Travail(partie, thread), donne_(partie.donne), dossier_(app().DossJeuCourant.resolved()),
@@ -64,7 +70,10 @@ void Chargement::ThreadChgPlateau_Run()
     const bool charge = issue == IssueDuChargement::Reussite;
     if (!charge)
         Tenter([this] { Echouer(); });
-    PosterLaFin({.ThrNo = Operation::FinChargement, .ThrPn1 = static_cast<int>(issue), .ThrPt1 = nomJeu_});
+    PosterLaFin({.ThrNo = Operation::FinChargement,
+                 .ThrPn1 = static_cast<int>(issue),
+                 .ThrPt1 = nomJeu_,
+                 .ThrPt2 = illisible_});
 }
 
 /// What the system refuses, such as a file that cannot be read or decoded, fails the load like any other
@@ -73,7 +82,10 @@ IssueDuChargement Chargement::Issue()
 {
     try {
         return Charger() ? IssueDuChargement::Reussite : IssueDuChargement::Echec;
-    } catch (const platform::Failure&) {
+    } catch (const platform::Failure& echec) {
+        // Rather than search the deck's files, the player is told which one to look at.
+        if (!echec.path().isEmpty())
+            illisible_ = FileItem(echec.path()).name();
         return IssueDuChargement::Echec;
     }
 }

@@ -5,6 +5,9 @@
 #include "loader/card_files.h"
 #include "platform/picture_batch.h"
 
+/// The message of a load that failed; `illisible` names the file that could not be read, when that was why.
+QString TexteDeLEchec(const QString& nomJeu, const QString& illisible);
+
 /// One run of the loading thread: it checks the current deck and prepares the cards of a deal.
 class Chargement : Travail {
 public:
@@ -54,6 +57,8 @@ private:
     /// Shift was seen held, which reverses the face-up option for this deal.
     bool majuscule_ = false;
     bool mauvaiseTaille_ = false;
+    /// The name of the file that could not be read, when one could not.
+    QString illisible_;
     /// The deck's pictures, decoded on every core while the load goes on.
     platform::PictureBatch images_;
 };

@@ -1,5 +1,6 @@
 #include "game/win_main.h"
 #include "loader/faces.h"
+#include "loader/loading.h"
 #include "scores/win_enregistr.h"
 #include "settings/app.h"
 #include "support/dialogs.h"
@@ -41,7 +42,7 @@ void WinMain::DemanderPremierJeu()
 }
 
 /// After each load that the start sequence began.
-void WinMain::PoursuivreDemarrage(bool charge)
+void WinMain::PoursuivreDemarrage(bool charge, const QString& illisible)
 {
     if (charge) {
         TypWMopen = Demarrage::Termine;
@@ -52,11 +53,11 @@ void WinMain::PoursuivreDemarrage(bool charge)
         RendreLaMain();
     } else {
         PresenterAuPremierLancement();
-        RechargerJeuDeBase();
+        RechargerJeuDeBase(illisible);
     }
 }
 
-void WinMain::RechargerJeuDeBase()
+void WinMain::RechargerJeuDeBase(const QString& illisible)
 {
     const QString enEchec = app().NomJeuCourant();
     if (EstClassic(enEchec) && EstDeBibliotheque(app().PathJeuCourant)) {
@@ -64,7 +65,7 @@ void WinMain::RechargerJeuDeBase()
         Abandonner();
         return;
     }
-    MyDialogBox({.texte = Paragraphes(Remplir(Txt_ErrChargement(), {enEchec}), Txt_ApplicRechargJeuBase())});
+    MyDialogBox({.texte = Paragraphes(TexteDeLEchec(enEchec, illisible), Txt_ApplicRechargJeuBase())});
     app().AdopterJeu(kNomClassic);
     DebChgtPlateau();
 }

@@ -12,6 +12,17 @@ namespace platform {
 class Failure : public std::runtime_error {
 public:
     explicit Failure(const QString& what) : std::runtime_error(what.toStdString()) {}
+    /// The file at `path` cannot be read, which a message to the player may say.
+    Failure(const QString& path, const QString& reason)
+        : std::runtime_error((path + ": " + reason).toStdString()), path_(path)
+    {
+    }
+
+    /// The file that could not be read; empty when the failure is not one.
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
 };
 
 /// Runs `routine` and tells what ended it early, if anything did. The caller is then outside any `catch`

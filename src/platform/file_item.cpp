@@ -317,7 +317,7 @@ QByteArray FileItem::read(qint64 limit, Identity& identity) const
     openToRead(file, identity);
     QByteArray content = file.read(std::min(limit, file.size()));
     if (file.error() != QFile::NoError)
-        throw Failure(path_ + ": " + file.errorString());
+        throw Failure(path_, file.errorString());
     return content;
 }
 
@@ -329,7 +329,7 @@ FileItem::Lines FileItem::readLines(qint64 longest, qint64 limit, Identity& iden
     for (;;) {
         const QByteArray chunk = file.read(kChunk);
         if (file.error() != QFile::NoError)
-            throw Failure(path_ + ": " + file.errorString());
+            throw Failure(path_, file.errorString());
         if (chunk.isEmpty())
             return splitter.end();
         splitter.add(chunk);
@@ -341,7 +341,7 @@ void FileItem::openToRead(QFile& file, Identity& identity) const
     // Opening a pipe would wait for a writer for ever.
     struct stat status {};
     if (!isRegularFile() || !file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &status) != 0)
-        throw Failure(path_ + ": cannot be opened");
+        throw Failure(path_, "cannot be opened");
     identity = {status.st_dev, status.st_ino};
 }
 

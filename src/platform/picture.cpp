@@ -120,15 +120,15 @@ LoadedImage loadImage(const FileItem& file, QSize pixels)
 {
     QFile device(file.path());
     if (!file.isRegularFile() || !device.open(QIODevice::ReadOnly))
-        throw Failure(file.path() + ": cannot be opened");
+        throw Failure(file.path(), "cannot be opened");
     QImageReader reader(&device);
     if (!recogniseBitmap(reader))
-        throw Failure(file.path() + ": not a picture");
+        throw Failure(file.path(), "not a picture");
     const QSize originalSize = uprightSize(reader);
     reduce(reader, pixels);
     QImage image = inDrawingFormat(reader.read());
     if (image.isNull())
-        throw Failure(file.path() + ": " + reader.errorString());
+        throw Failure(file.path(), reader.errorString());
     return {image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), originalSize};
 }
 

@@ -162,6 +162,8 @@ TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
         std::function<void(const QString& cards)> damage;
         QStringList messages;
         bool loads;
+        /// The file that the failure's message names.
+        QString unreadable{};
     };
     const auto remove = [&](const QString& path) { Fncts::RemoveFileOrFolder(home.at(path)); };
     const auto replace = [&](const QString& cards, const QString& name) {
@@ -171,16 +173,18 @@ TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
     const auto count = [](const QString& number) { return Remplir(Txt_ErreurNbCartes(), {number}); };
     QByteArray gigantic = contentOf(home.picture("small.bmp", {4, 4}));
     gigantic.replace(18, 8, QByteArray::fromHex("ff7f0000ff7f0000"));
+    const QByteArray cutShort = contentOf(home.picture("whole.png", {200, 284})).chopped(100);
     const Row rows[] = {
         {[&](auto cards) { remove(cards); }, {count("0")}, false},
         {[&](auto cards) { remove(cards + "P00-1.txt"); }, {count("31")}, false},
         {[&](auto cards) { home.file(cards + "Z-1.txt"); }, {count("33")}, false},
         {[&](auto cards) { home.file(replace(cards, "Z-1.txt")); }, {Txt_CarteDoiventPaire()}, false},
         {[&](auto cards) { home.file(replace(cards, "P00-A.txt")); }, {Txt_CartesFormantPaire()}, false},
-        {[&](auto cards) { home.file(replace(cards, "P00-1.png"), "junk"); }, {}, false},
-        {[&](auto cards) { home.file(replace(cards, "P00-1.bmp"), gigantic); }, {}, false},
-        {[&](auto cards) { home.pipe(replace(cards, "P00-1.txt")); }, {}, false},
-        {[&](auto cards) { home.pipe(cards + "../Fond.png"); }, {}, false},
+        {[&](auto cards) { home.file(replace(cards, "P00-1.png"), "junk"); }, {}, false, "P00-1.png"},
+        {[&](auto cards) { home.file(replace(cards, "P00-1.png"), cutShort); }, {}, false, "P00-1.png"},
+        {[&](auto cards) { home.file(replace(cards, "P00-1.bmp"), gigantic); }, {}, false, "P00-1.bmp"},
+        {[&](auto cards) { home.pipe(replace(cards, "P00-1.txt")); }, {}, false, "P00-1.txt"},
+        {[&](auto cards) { home.pipe(cards + "../Fond.png"); }, {}, false, "Fond.png"},
         {[&](auto cards) { home.link(cards + "Z-1.png", "nowhere"); },
          {"Z-1.png\n" + Txt_ErreurAlias()},
          true},
@@ -189,8 +193,8 @@ TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
         {[&](auto cards) { std::ofstream(home.at(cards).path().toStdString() + "/Latin\xe9-1.txt"); },
          {Txt_ErreurNomCarte()},
          true},
-        {[&](auto cards) { home.pipe(replace(cards, "P00-1.wav")); }, {}, false},
-        {[&](auto cards) { home.file(replace(cards, "P00-1.mp3"), "junk"); }, {}, false},
+        {[&](auto cards) { home.pipe(replace(cards, "P00-1.wav")); }, {}, false, "P00-1.wav"},
+        {[&](auto cards) { home.file(replace(cards, "P00-1.mp3"), "junk"); }, {}, false, "P00-1.mp3"},
         {[&](auto cards) { home.file(cards + "P00-1.txt", QByteArray("\xffword ").repeated(200000)); },
          {},
          true},
@@ -209,9 +213,13 @@ TEST_F(Loader, BadDecksGetTheirMessagesAndTheNextDeckPlays)
         home.textDeck(name);
         row.damage(name + "/Cartes/");
         load(home.at(name));
-        for (const QString& expected :
-             row.messages + (row.loads ? QStringList() : QStringList(Remplir(Txt_ErrChargement(), {name})))) {
+        for (const QString& expected : row.messages) {
             ASSERT_THAT(message(), Says(expected));
+            answer(Btn_Ok());
+        }
+        if (!row.loads) {
+            const QString failed = Remplir(Txt_ErrChargement(), {name});
+            ASSERT_EQ(message(), row.unreadable.isEmpty() ? failed : row.unreadable + '\n' + failed);
             answer(Btn_Ok());
         }
         ASSERT_EQ(dialog(), "");
@@ -289,7 +297,10 @@ TEST_F(Loader, ABrokenPictureAmongManyFailsTheLoadWithItsMessageAndLeavesNothing
             if (QDir::match(damaged + ".png", card.name()))
                 home.file("Photos/Cartes/" + card.name(), "junk");
         load(deck);
-        EXPECT_EQ(message(), Remplir(Txt_ErrChargement(), {"Photos"}));
+        // The card named is the first that the deal came to.
+        const QString named = message().section('\n', 0, 0);
+        EXPECT_TRUE(QDir::match(damaged + ".png", named)) << named.toStdString();
+        EXPECT_EQ(message(), named + '\n' + Remplir(Txt_ErrChargement(), {"Photos"}));
         EXPECT_EQ(loop.inBackground, 0);
         EXPECT_THAT(winControle().StaticTextInfos->text(), Says(Txt_ErrorOnLoad()));
         answer(Btn_Ok());
@@ -415,6 +426,16 @@ TEST_F(Loader, AtStartABrokenDeckGivesWayToClassicAndABrokenClassicEndsTheProgra
     EXPECT_THAT(message(), Says(Txt_ApplicRechargJeuBase()));
     answer(Btn_Ok());
     EXPECT_EQ(cardsOnBoard(), 12);
+    quit();
+
+    const FileItem damaged = home.textDeck("Broken");
+    home.file("Broken/Cartes/P03-2.txt").remove();
+    home.file("Broken/Cartes/P03-2.png", "junk");
+    start({"Dossier Courant=file://" + damaged.path() + "\tBroken", "Nb de Cartes=32"});
+    EXPECT_EQ(message(), Fncts::Paragraphes("P03-2.png\n" + Remplir(Txt_ErrChargement(), {"Broken"}),
+                                            Txt_ApplicRechargJeuBase()));
+    answer(Btn_Ok());
+    EXPECT_EQ(cardsOnBoard(), 32);
     quit();
 
     const QByteArray saved = contentOf(prefsFile());
