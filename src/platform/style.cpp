@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -140,6 +141,9 @@ QWidget* ownTextSurface(QWidget& widget)
         return &widget;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget))
         return edit->viewport();
+    // A text edit of plain text is a field too; one of rich text, such as the notes, is left as it is.
+    if (auto* edit = qobject_cast<QTextEdit*>(&widget); edit && !edit->acceptRichText())
+        return edit->viewport();
     return nullptr;
 }
 
@@ -156,6 +160,8 @@ QString ownText(QWidget& surface)
                    ? label->text()
                    : QString();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(surface.parent()); edit && edit->viewport() == &surface)
+        return edit->toPlainText();
+    if (auto* edit = qobject_cast<QTextEdit*>(surface.parent()); edit && edit->viewport() == &surface)
         return edit->toPlainText();
     return {};
 }

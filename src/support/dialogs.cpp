@@ -5,6 +5,7 @@
 #include "support/blocker.h"
 #include "support/files.h"
 #include "support/interlocutor.h"
+#include "support/message_text.h"
 #include "support/text.h"
 #include "support/window.h"
 
@@ -64,6 +65,7 @@ public:
         setInformativeText(message.explication);
         for (QLabel* label : findChildren<QLabel*>())
             label->setTextFormat(Qt::PlainText);
+        AfficherTexteEntier(*this);
 
         setDefaultButton(Ajouter(Reponse::Action, message.action, AcceptRole));
         Ajouter(Reponse::Annuler, message.annuler, RejectRole);
@@ -102,6 +104,7 @@ public:
         QMessageBox boite(QMessageBox::NoIcon, {}, texte, QMessageBox::Ok, QApplication::activeWindow());
         boite.setObjectName("Alerte");
         boite.setTextFormat(Qt::PlainText);
+        AfficherTexteEntier(boite);
         platform::eventLoop().runModal(boite);
     }
 

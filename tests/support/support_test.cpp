@@ -1,4 +1,5 @@
 #include "harness/desktop.h"
+#include "harness/pixels.h"
 #include "support/alerts.h"
 #include "support/cipher.h"
 #include "support/colon_paths.h"
@@ -57,6 +58,54 @@ TEST_F(Support, AtTheEndOfTheSessionAChooserIsCancelledWithoutShowing)
     EXPECT_EQ(loop.modal(), nullptr);
     EXPECT_FALSE(folder);
     EXPECT_FALSE(program);
+}
+
+TEST_F(Support, ANameWithoutABreakShowsWholeInEitherMessageBox)
+{
+    // What a box shows at scales 1 and 2. It fits on the screen.
+    const auto look = [](QWidget& box) {
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry())) << box.width();
+        std::vector<QImage> pictures;
+        for (const qreal scale : {1, 2})
+            pictures.push_back(picture(box, box.rect(), scale));
+        box.hide();
+        return pictures;
+    };
+    const std::function<std::vector<QImage>(const QString&)> boxes[] = {
+        [&](const QString& name) {
+            std::vector<QImage> pictures;
+            loop.whileAlerting = [&] {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->objectName() == "Alerte" && !window->isVisible())
+                        pictures = look(*window);
+            };
+            Alerte(TexteAlerte("ChargerScores, problem while reading file!\n" + name));
+            loop.whileAlerting = {};
+            EXPECT_THAT(alerts(), ElementsAre(Says(name)));
+            return pictures;
+        },
+        [&](const QString& name) {
+            loop.act([&] { MyDialogBox({.texte = name + "\nThe cards could not be loaded…"}); });
+            std::vector<QImage> pictures = look(*loop.modal());
+            loop.runUntil([this] { return !loop.modal(); });
+            return pictures;
+        },
+    };
+    // Digits are all as wide, so that one in place of another changes only its own ink.
+    const QString digits = QString("0123456789").repeated(23);
+    for (const auto& box : boxes) {
+        const std::vector<QImage> whole = box("Scores 16C " + digits + ".txt");
+        ASSERT_EQ(whole.size(), 2U);
+        for (qsizetype at = 9; at < digits.size(); at += 10) {
+            QString changed = digits;
+            changed[at] = QChar(u'0' + (digits[at].digitValue() + 5) % 10);
+            const std::vector<QImage> other = box("Scores 16C " + changed + ".txt");
+            for (const std::size_t scale : {0U, 1U})
+                EXPECT_NE(other.at(scale), whole.at(scale)) << "Digit " << at << ", scale " << scale + 1;
+        }
+    }
 }
 
 TEST(Texts, TypedTextIsCleaned)
