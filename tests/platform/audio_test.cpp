@@ -47,19 +47,7 @@ protected:
         std::vector<float> samples;
         for (double i = 0; i < kRate * 3 / 10; ++i)
             samples.insert(samples.end(), {float(sine(440, i / kRate) / 2), float(sine(660, i / kRate) / 4)});
-        const QString path = folder_.filePath("8kHz.mp3");
-        SF_INFO format{};
-        format.samplerate = kRate;
-        format.channels = 2;
-        format.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-        SNDFILE* file = sf_open(QFile::encodeName(path), SFM_WRITE, &format);
-        if (!file) {
-            ADD_FAILURE() << sf_strerror(nullptr);
-            return {};
-        }
-        sf_writef_float(file, samples.data(), sf_count_t(samples.size() / 2));
-        sf_close(file);
-        return contentOf(path);
+        return mp3(samples, kRate, 2);
     }
 
     static Frames playOut(std::unique_ptr<Decoder> decoder, std::size_t mostFrames = 2 * kOutputRate)
