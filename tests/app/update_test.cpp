@@ -76,10 +76,12 @@ protected:
     /// Empty for a server that never answers.
     QByteArray reply;
     QStringList requests;
+    platform::EventLoop::TaskId lastTaskAtRequest = 0;
 
 private:
     void serve(QTcpSocket& client)
     {
+        lastTaskAtRequest = loop.lastTask();
         requests.append(client.readAll().split('\r').front());
         client.write(reply);
     }
@@ -155,7 +157,7 @@ TEST_F(Updates, TheAutomaticCheckOnlySpeaksOfANewVersionAndWaitsUntilThePlayerIs
     requests.clear();
     app().MiseAJour().VerifierEnSilence();
     ASSERT_TRUE(waitFor([this] { return !requests.isEmpty(); }));
-    QTest::qWait(500);
+    ASSERT_TRUE(waitFor([this] { return loop.lastTask() > lastTaskAtRequest; })) << "The reply has come";
     loop.runFor(5s);
     press("BoutonOk");
     loop.runFor(1s);

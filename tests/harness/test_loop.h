@@ -28,6 +28,9 @@ public:
     /// The modal window in front, if any.
     QWidget* modal() const { return modals_.empty() ? nullptr : modals_.back(); }
     bool hasTasks() const { return !tasks_.empty(); }
+    /// The last task asked for. One asked for later, while the clock stands still, tells that something from
+    /// outside, such as a reply from the network, has given the program work.
+    TaskId lastTask() const { return lastId_; }
 
     /// Developer alerts are collected here instead of being shown.
     QStringList alerts;
