@@ -136,7 +136,8 @@ QImage decodeImage(const QByteArray& data)
 {
     QBuffer buffer;
     buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
     QImageReader reader(&buffer);
     return recogniseBitmap(reader) ? reader.read() : QImage();
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -46,8 +48,10 @@ FileItem Sandbox::folder(const QString& path) const
 FileItem Sandbox::file(const QString& path, const QByteArray& content) const
 {
     QFile file(prepared(path));
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
+    // A test that goes on without its file would fail far from the cause, or pass for a wrong reason.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        ADD_FAILURE() << "Cannot write " << file.fileName().toStdString() << ": "
+                      << file.errorString().toStdString();
     return at(path);
 }
 
