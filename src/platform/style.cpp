@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <QTextEdit>
 
@@ -223,20 +224,94 @@ QColor darkeningInto(const QColor& edge, int darkening)
                             std::min(1.F, hsv.valueF() * static_cast<float>(darkening) / 100));
 }
 
-/// The focus colour of a slider or a scroll bar also fills it.
+/// The colours of a control's edges that stand out from the window of `palette`.
+struct EdgeColours {
+    QColor outline, focus;
+};
+
+EdgeColours edgeColours(const QPalette& palette)
+{
+    const QColor behind = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    return {standingOut(behind.darker(kEdgeDarkening), behind, text),
+            standingOut(palette.color(QPalette::Highlight).darker(kFocusEdgeDarkening), behind, text)};
+}
+
+/// The focus colour of a scroll bar also fills it.
 enum class Edges { Outline, OutlineAndFocus };
 
 QPalette withEdges(QPalette palette, Edges edges)
 {
-    const QColor behind = palette.color(QPalette::Window);
-    const QColor text = palette.color(QPalette::WindowText);
-    const QColor outline = standingOut(behind.darker(kEdgeDarkening), behind, text);
-    const QColor focus =
-        standingOut(palette.color(QPalette::Highlight).darker(kFocusEdgeDarkening), behind, text);
-    palette.setColor(QPalette::Window, darkeningInto(outline, kEdgeDarkening));
+    const EdgeColours colours = edgeColours(palette);
+    palette.setColor(QPalette::Window, darkeningInto(colours.outline, kEdgeDarkening));
     if (edges == Edges::OutlineAndFocus)
-        palette.setColor(QPalette::Highlight, darkeningInto(focus, kFocusEdgeDarkening));
+        palette.setColor(QPalette::Highlight, darkeningInto(colours.focus, kFocusEdgeDarkening));
     return palette;
+}
+
+// Fusion edges the filled part of a slider's groove in its fill colour darkened by 140 %, which hardly stands
+// out from a dark window, and from Qt 6.11 on it draws that edge and the handle's across two pixels, each in
+// a paler shade. So the style draws the groove itself, with edges on whole pixels, and Fusion the handle
+// alone, which its drawing of the groove no longer moves.
+constexpr int kFillEdgeDarkening = 140;
+constexpr int kGrooveShading = 110;
+constexpr int kFillShading = 130;
+/// Little enough that the ends of a groove a few pixels high keep their edges whole.
+constexpr qreal kGrooveRounding = 0.5;
+/// Fusion's faint line within a highlight.
+constexpr QColor kInnerLight(255, 255, 255, 30);
+
+/// The part of a slider's groove that runs from its minimum to its handle.
+QRect filledPart(const QStyleOptionSlider& slider, QRect groove, const QRect& handle)
+{
+    const QPoint middle = handle.center();
+    const bool horizontal = slider.orientation == Qt::Horizontal;
+    if (horizontal && slider.upsideDown)
+        groove.setLeft(middle.x());
+    else if (horizontal)
+        groove.setRight(middle.x());
+    else if (slider.upsideDown)
+        groove.setTop(middle.y());
+    else
+        groove.setBottom(middle.y());
+    return groove;
+}
+
+/// A slider's groove, shaded across as Fusion shades it and filled from its minimum to its handle.
+void drawSliderGroove(const QStyleOptionSlider& slider, const QRect& groove, const QRect& handle,
+                      QPainter& painter)
+{
+    const QPalette& palette = slider.palette;
+    const QColor body = palette.color(QPalette::Button).darker(kGrooveShading);
+    const QColor fill = palette.color(QPalette::Highlight);
+    const EdgeColours edges = edgeColours(palette);
+    const bool focused = slider.state.testFlag(QStyle::State_HasFocus) &&
+                         slider.state.testFlag(QStyle::State_KeyboardFocusChange);
+    const QColor fillEdge =
+        focused ? edges.focus
+                : standingOut(fill.darker(kFillEdgeDarkening), palette.color(QPalette::Window),
+                              palette.color(QPalette::WindowText));
+    // A line of one point, half a point off the grid, covers whole pixels.
+    const QRectF shape = QRectF(groove.adjusted(1, 1, -2, -2)).translated(0.5, 0.5);
+    const QPointF across = slider.orientation == Qt::Horizontal ? shape.bottomLeft() : shape.topRight();
+    const auto draw = [&](const QColor& edge, const QColor& from, const QColor& to) {
+        QLinearGradient gradient(shape.topLeft(), across);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1, to);
+        painter.setPen(edge);
+        painter.setBrush(gradient);
+        painter.drawRoundedRect(shape, kGrooveRounding, kGrooveRounding);
+    };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(focused ? edges.focus : edges.outline, body.darker(kGrooveShading), body.lighter(kGrooveShading));
+    painter.setClipRect(filledPart(slider, groove, handle), Qt::IntersectClip);
+    draw(fillEdge, fill, fill.lighter(kFillShading));
+    painter.setPen(kInnerLight);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(shape.adjusted(1, 1, -1, -1), kGrooveRounding, kGrooveRounding);
+    painter.restore();
 }
 
 /// A control inside another, such as the button of a pop-up menu, already has its colours.
@@ -360,6 +435,9 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
     bool drawn = false;
     switch (control) {
     case CC_Slider:
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option))
+            return drawSlider(*slider, *painter, widget);
+        break;
     case CC_ScrollBar:
         drawn = drawWithEdges<QStyleOptionSlider>(option, Edges::Outline, draw);
         break;
@@ -407,6 +485,17 @@ bool Style::eventFilter(QObject* object, QEvent* event)
         surface->setAttribute(Qt::WA_WState_InPaintEvent, true);
     });
     return true;
+}
+
+void Style::drawSlider(const QStyleOptionSlider& slider, QPainter& painter, const QWidget* widget) const
+{
+    if (slider.subControls.testFlag(SC_SliderGroove))
+        drawSliderGroove(slider, subControlRect(CC_Slider, &slider, SC_SliderGroove, widget),
+                         subControlRect(CC_Slider, &slider, SC_SliderHandle, widget), painter);
+    QStyleOptionSlider rest = slider;
+    rest.subControls &= ~SC_SliderGroove;
+    rest.palette = withEdges(slider.palette, Edges::OutlineAndFocus);
+    QProxyStyle::drawComplexControl(CC_Slider, &rest, &painter, widget);
 }
 
 /// As Qt draws the text of a row, within the row.

@@ -2,6 +2,7 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
 class QStyleOptionViewItem;
 
 namespace platform {
@@ -37,6 +38,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    /// Fusion's slider, on a groove of the style's own.
+    void drawSlider(const QStyleOptionSlider& slider, QPainter& painter, const QWidget* widget) const;
     void drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const;
 
     /// While a field is drawn again.

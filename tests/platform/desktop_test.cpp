@@ -476,25 +476,36 @@ TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
 
         QWidget window;
         window.resize(200, 400);
-        QList<QWidget*> controls = {
-            new QCheckBox("Box"), new QRadioButton("Radio"),   new QLineEdit,  new QPushButton("Button"),
-            new QComboBox,        new QSlider(Qt::Horizontal), new QTreeWidget};
+        auto* half = new QSlider(Qt::Horizontal);
+        half->setValue(50);
+        // Its handle ends the row.
+        auto* full = new QSlider(Qt::Horizontal);
+        full->setValue(full->maximum());
+        full->setObjectName("at its maximum");
+        auto* tree = new QTreeWidget;
         auto* usual = new QPushButton("Ok");
         usual->setDefault(true);
-        controls.append(usual);
+        const QList<QWidget*> controls = {new QCheckBox("Box"),
+                                          new QRadioButton("Radio"),
+                                          new QLineEdit,
+                                          new QPushButton("Button"),
+                                          new QComboBox,
+                                          half,
+                                          full,
+                                          tree,
+                                          usual};
         int y = 10;
         for (QWidget* control : controls) {
             control->setParent(&window);
-            control->setGeometry(10, y, 120, control == controls[6] ? 60 : 22);
+            control->setGeometry(10, y, 120, control == tree ? 60 : 22);
             y += control->height() + 10;
         }
-        qobject_cast<QSlider*>(controls[5])->setValue(50);
         window.show();
         const QImage image = window.grab().toImage();
         for (QWidget* control : controls) {
             const QImage row = image.copy(0, control->y() + control->height() / 2, 140, 1);
             EXPECT_GE(std::min(EdgeContrast(row, 0, 0), EdgeContrast(row, row.width() - 1, 0)), 3)
-                << control->metaObject()->className();
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
         }
     }
 }
