@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -463,6 +464,24 @@ double EdgeContrast(const QImage& image, int x, int y)
     return 1;
 }
 
+/// A slider drawn as it is once the keyboard has brought the focus to it, which a test window cannot be sure
+/// to be given.
+class FocusedSlider : public QSlider {
+public:
+    FocusedSlider() : QSlider(Qt::Horizontal) {}
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        QPainter painter(this);
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+};
+
 } // namespace
 
 TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
@@ -482,6 +501,9 @@ TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
         auto* full = new QSlider(Qt::Horizontal);
         full->setValue(full->maximum());
         full->setObjectName("at its maximum");
+        auto* focused = new FocusedSlider;
+        focused->setValue(50);
+        focused->setObjectName("with the focus");
         auto* tree = new QTreeWidget;
         auto* usual = new QPushButton("Ok");
         usual->setDefault(true);
@@ -492,6 +514,7 @@ TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
                                           new QComboBox,
                                           half,
                                           full,
+                                          focused,
                                           tree,
                                           usual};
         int y = 10;
