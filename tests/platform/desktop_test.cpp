@@ -731,6 +731,17 @@ FileItem StandInOpener(const Sandbox& box, const QByteArray& rest)
     return given;
 }
 
+/// The line that the stand-in noted, once it is whole: the shell makes the file before it writes to it.
+QByteArray HandedTo(const FileItem& given)
+{
+    if (!QTest::qWaitFor([&] { return given.exists() && contentOf(given).endsWith('\n'); },
+                         kHangs.count() * 1000)) {
+        ADD_FAILURE() << "The stand-in noted no whole line";
+        return {};
+    }
+    return contentOf(given);
+}
+
 } // namespace
 
 TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
@@ -755,13 +766,13 @@ TEST(Opener, HearsFromTheDesktopWhenNothingCouldOpenAThing)
         platform::opener().openItem(guide, [&] { told = true; });
         if (fails) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, kHangs.count() * 1000)) << name;
-        } else {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return given.exists(); })) << name;
-            QTest::qWait(200);
-            EXPECT_FALSE(told) << name;
         }
         if (!xdgOpen.isNull()) {
-            EXPECT_EQ(contentOf(given), guide.path().toUtf8() + '\n') << name;
+            EXPECT_EQ(HandedTo(given), guide.path().toUtf8() + '\n') << name;
+        }
+        if (!fails) {
+            QTest::qWait(200);
+            EXPECT_FALSE(told) << name;
         }
     }
 }
@@ -777,8 +788,7 @@ TEST(Opener, WithoutAFileManagerOpensTheFolderOfAnItem)
         const FileItem table = box.file("scores/Scores 12C Classic.txt");
         bool told = false;
         platform::opener().reveal(table, [&] { told = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return given.exists(); })) << status;
-        EXPECT_EQ(QString(contentOf(given)), box.at("scores").path() + "\n");
+        EXPECT_EQ(QString(HandedTo(given)), box.at("scores").path() + "\n") << status;
         if (status != 0) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, kHangs.count() * 1000));
         } else {
