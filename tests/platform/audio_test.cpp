@@ -262,6 +262,23 @@ TEST_F(Audio, JoinedMp3PlaysEachPartAtItsOwnRateToItsEnd)
     }
 }
 
+#ifdef PAIRLUME_AAC
+TEST_F(Audio, JoinedAacPlaysEachPartAtItsOwnRateToItsEnd)
+{
+    const Part wide{fixture("wide.aac"), 440};
+    const Part narrow{fixture("narrow.aac"), 1500};
+    const Part mono{fixture("mono.aac"), 660};
+    const Part high{fixture("high.aac"), 900};
+    // The rate and the channels change, the channels alone, or the rate alone. Each part is decoded afresh,
+    // so it begins right where the last one ends, with nothing lost, as when it is played alone.
+    for (const auto& [first, second] :
+         {std::pair{wide, narrow}, {narrow, high}, {wide, mono}, {wide, high}, {high, wide}}) {
+        SCOPED_TRACE(testing::Message() << first.hertz << " then " << second.hertz);
+        expectJoinedWhole(first, second, 0);
+    }
+}
+#endif
+
 TEST_F(Audio, DamagedFilesEndAndStayWithinBounds)
 {
     std::mt19937 random(1);
