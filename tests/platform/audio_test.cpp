@@ -15,6 +15,8 @@ namespace {
 class Audio : public SoundFilesTest {
 protected:
     static constexpr std::size_t kBlock = 480;
+    /// What more than the parts' own sound a file of joined parts may play.
+    static constexpr std::ptrdiff_t kMostGap = kOutputRate / 10;
 
     static QByteArray fixture(const QString& name)
     {
@@ -95,6 +97,74 @@ protected:
         for (std::size_t i = kEdge; i + kEdge < frames.size(); ++i)
             error = std::max(error, std::abs(frames[i].left - sine(hertz, double(i) / kOutputRate) / 2));
         return error;
+    }
+
+    struct Part {
+        QByteArray content;
+        double hertz;
+    };
+
+    /// The root of the mean square of the difference between `part` and `frames` from `start` on, on the
+    /// left.
+    static double distance(const Frames& frames, std::ptrdiff_t start, const Frames& part)
+    {
+        double sum = 0;
+        for (std::size_t i = 0; i < part.size(); ++i)
+            sum += std::pow(frames.at(start + std::ptrdiff_t(i)).left - part[i].left, 2);
+        return std::sqrt(sum / double(part.size()));
+    }
+
+    /// Where `part` comes closest to `frames`, from `earliest` to `latest`.
+    static std::ptrdiff_t placeOf(const Frames& part, const Frames& frames, std::ptrdiff_t earliest,
+                                  std::ptrdiff_t latest)
+    {
+        latest = std::min(latest, std::ssize(frames) - std::ssize(part));
+        std::ptrdiff_t place = earliest;
+        double closest = INFINITY;
+        for (std::ptrdiff_t at = earliest; at <= latest; ++at) {
+            // Most places are told from the best one after a few frames.
+            double sum = 0;
+            for (std::size_t i = 0; i < part.size() && sum < closest; ++i)
+                sum += std::pow(frames.at(at + std::ptrdiff_t(i)).left - part[i].left, 2);
+            if (sum < closest) {
+                place = at;
+                closest = sum;
+            }
+        }
+        return place;
+    }
+
+    /// Checks that `first` and `second` joined in one file play one after the other, each whole and at its
+    /// own pitch, `second` beginning `gap` frames after the end of `first`.
+    void expectJoinedWhole(const Part& first, const Part& second, std::ptrdiff_t gap)
+    {
+        // A shift by one frame of the input, as where the rate stays, is closer than this.
+        constexpr double kNear = 0.1;
+        const Frames firstAlone = playOut(openDecoder(save(first.content)));
+        const Frames secondAlone = playOut(openDecoder(save(second.content)));
+        const Frames frames = playOut(openDecoder(save(first.content + second.content)));
+        // Where the rate stays, the two lengths are rounded as one.
+        ASSERT_GE(frames.size() + 1, firstAlone.size() + secondAlone.size());
+        ASSERT_LE(frames.size(), firstAlone.size() + secondAlone.size() + kMostGap);
+
+        EXPECT_LT(distance(frames, 0, firstAlone), kNear);
+        const auto firstEnd = std::ssize(firstAlone);
+        const std::ptrdiff_t secondStart = placeOf(secondAlone, frames, firstEnd - 1, firstEnd + kMostGap);
+        EXPECT_NEAR(secondStart, firstEnd + gap, 1);
+        EXPECT_LT(distance(frames, secondStart, secondAlone), kNear);
+
+        EXPECT_NEAR(level(frames, &Frame::left, first.hertz, firstAlone.size() / 2), 0.5, 0.04);
+        const std::size_t secondMiddle = secondStart + secondAlone.size() / 2;
+        EXPECT_NEAR(level(frames, &Frame::left, second.hertz, secondMiddle), 0.5, 0.04);
+        EXPECT_NEAR(level(frames, &Frame::right, second.hertz, secondMiddle), 0.5, 0.04);
+    }
+
+    /// The silence before `part` where it follows a copy of itself, at an unchanged rate.
+    std::ptrdiff_t leadIn(const Part& part)
+    {
+        const Frames alone = playOut(openDecoder(save(part.content)));
+        const Frames twice = playOut(openDecoder(save(part.content + part.content)));
+        return placeOf(alone, twice, std::ssize(alone) - 1, std::ssize(alone) + kMostGap) - std::ssize(alone);
     }
 
     std::shared_ptr<Voice> addSteady(float sample, int volume)
@@ -179,30 +249,35 @@ TEST_F(Audio, Mp3ThatDoesNotStateItsLengthPlaysToItsEnd)
 
 TEST_F(Audio, JoinedMp3PlaysEachPartAtItsOwnRateToItsEnd)
 {
-    struct Part {
-        QByteArray content;
-        double hertz;
-    };
     std::vector<float> stereo;
     for (const float sample : tone(440, 0.5, 44100, 0.3))
         stereo.insert(stereo.end(), {sample, sample});
     const Part wide{mp3(stereo, 44100, 2), 440};
     const Part narrow{mp3(tone(1500, 0.5, 22050, 0.3), 22050, 1), 1500};
-    // Two recordings joined end to end: the rate and the channels change within the stream.
+    // Two recordings joined end to end: the rate and the channels change within the stream. There the second
+    // part's header trims nothing of its edges, so it begins after the silence that follows a copy of it.
     for (const auto& [first, second] : {std::pair{wide, narrow}, {narrow, wide}}) {
         SCOPED_TRACE(first.hertz);
-        const std::size_t firstLength = playOut(openDecoder(save(first.content))).size();
-        const std::size_t secondLength = playOut(openDecoder(save(second.content))).size();
-        const Frames frames = playOut(openDecoder(save(first.content + second.content)));
-        // Within the stream, the second part's header trims nothing of its edges.
-        ASSERT_GE(frames.size(), firstLength + secondLength);
-        ASSERT_LE(frames.size(), firstLength + secondLength + kOutputRate / 10);
-        EXPECT_NEAR(level(frames, &Frame::left, first.hertz, firstLength / 2), 0.5, 0.04);
-        const std::size_t secondMiddle = (firstLength + frames.size()) / 2;
-        EXPECT_NEAR(level(frames, &Frame::left, second.hertz, secondMiddle), 0.5, 0.04);
-        EXPECT_NEAR(level(frames, &Frame::right, second.hertz, secondMiddle), 0.5, 0.04);
+        expectJoinedWhole(first, second, leadIn(second));
     }
 }
+
+#ifdef PAIRLUME_AAC
+TEST_F(Audio, JoinedAacPlaysEachPartAtItsOwnRateToItsEnd)
+{
+    const Part wide{fixture("wide.aac"), 440};
+    const Part narrow{fixture("narrow.aac"), 1500};
+    const Part mono{fixture("mono.aac"), 660};
+    const Part high{fixture("high.aac"), 900};
+    // The rate and the channels change, the channels alone, or the rate alone. Each part is decoded afresh,
+    // so it begins right where the last one ends, with nothing lost, as when it is played alone.
+    for (const auto& [first, second] :
+         {std::pair{wide, narrow}, {narrow, high}, {wide, mono}, {wide, high}, {high, wide}}) {
+        SCOPED_TRACE(testing::Message() << first.hertz << " then " << second.hertz);
+        expectJoinedWhole(first, second, 0);
+    }
+}
+#endif
 
 TEST_F(Audio, DamagedFilesEndAndStayWithinBounds)
 {

@@ -15,6 +15,16 @@ constexpr int kHeaderSize = 7;
 constexpr int kMostStrayBytes = 16384;
 constexpr int kMostBadPackets = 16;
 
+/// What a packet's header says of the sound in it. Recordings joined end to end change it from one packet to
+/// the next, and libfaad decodes only in the format that it was set up with.
+struct Format {
+    int profile = -1;
+    int rateIndex = -1;
+    int channels = -1;
+
+    bool operator==(const Format&) const = default;
+};
+
 /// The length of the packet at the file's position, header included; 0 when none begins there.
 int packetLength(QFile& file)
 {
@@ -28,34 +38,39 @@ int packetLength(QFile& file)
     return length > kHeaderSize ? length : 0;
 }
 
+/// `packet` holds at least a header.
+Format formatOf(const QByteArray& packet)
+{
+    const auto byte = [&](int i) { return static_cast<unsigned char>(packet[i]); };
+    return {byte(2) >> 6, byte(2) >> 2 & 0x0F, (byte(2) & 0x01) << 2 | byte(3) >> 6};
+}
+
 unsigned char* bytesOf(QByteArray& packet)
 {
     return reinterpret_cast<unsigned char*>(packet.data());
 }
 
 class AacDecoder final : public Decoder {
+    using Handle = std::unique_ptr<void, decltype(&NeAACDecClose)>;
+
 public:
     explicit AacDecoder(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
 
     bool initialise()
     {
-        NeAACDecConfiguration* configuration = NeAACDecGetCurrentConfiguration(handle_.get());
-        configuration->outputFormat = FAAD_FMT_FLOAT;
-        NeAACDecSetConfiguration(handle_.get(), configuration);
-
         QByteArray packet = file_->peek(packetLength(*file_));
-        unsigned long rate = 0;
-        unsigned char channels = 0;
-        return NeAACDecInit(handle_.get(), bytesOf(packet), packet.size(), &rate, &channels) >= 0 && rate > 0;
+        return !packet.isEmpty() && start(packet);
     }
 
     Chunk read() override
     {
-        // The first packet of a healthy stream gives no samples either.
+        // The first packet of a healthy stream gives no samples either, nor does the first of each part.
         for (int attempt = 0; attempt < kMostBadPackets; ++attempt) {
             QByteArray packet = nextPacket();
             if (packet.isEmpty())
                 break;
+            if (formatOf(packet) != format_ && !start(packet))
+                continue;
             if (Chunk chunk = decode(packet); !chunk.frames.empty())
                 return chunk;
         }
@@ -63,6 +78,23 @@ public:
     }
 
 private:
+    /// Sets libfaad up afresh for the part that `packet` begins; the last part's handle stays when it cannot.
+    bool start(QByteArray& packet)
+    {
+        Handle handle{NeAACDecOpen(), NeAACDecClose};
+        NeAACDecConfiguration* configuration = NeAACDecGetCurrentConfiguration(handle.get());
+        configuration->outputFormat = FAAD_FMT_FLOAT;
+        NeAACDecSetConfiguration(handle.get(), configuration);
+
+        unsigned long rate = 0;
+        unsigned char channels = 0;
+        if (NeAACDecInit(handle.get(), bytesOf(packet), packet.size(), &rate, &channels) < 0 || rate == 0)
+            return false;
+        handle_ = std::move(handle);
+        format_ = formatOf(packet);
+        return true;
+    }
+
     QByteArray nextPacket()
     {
         for (int stray = 0; stray < kMostStrayBytes && !file_->atEnd(); ++stray) {
@@ -84,7 +116,8 @@ private:
     }
 
     std::unique_ptr<QFile> file_;
-    std::unique_ptr<void, decltype(&NeAACDecClose)> handle_{NeAACDecOpen(), NeAACDecClose};
+    Handle handle_{nullptr, NeAACDecClose};
+    Format format_;
 };
 
 } // namespace
