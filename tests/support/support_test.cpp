@@ -10,6 +10,7 @@
 #include "support/text.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
@@ -193,6 +194,21 @@ TEST_F(MessageBoxes, TabReachesTheTextWhichTheKeyboardThenSelectsAndCopiesAsItIs
             EXPECT_TRUE(box.isVisible());
             key(box, Qt::Key_Tab);
             EXPECT_TRUE(qobject_cast<QPushButton*>(box.focusWidget())) << "Tab goes on to the buttons";
+        });
+    }
+}
+
+TEST_F(MessageBoxes, TheTextViewAloneShowsTheMessageNotTheLabelThatItReplaces)
+{
+    for (const Boite boite : kBoites) {
+        SCOPED_TRACE(boite == Boite::Alerte ? "alert" : "question");
+        whileShown(boite, name, [](QMessageBox& box) {
+            EXPECT_TRUE(box.findChild<QTextEdit*>()->isVisible());
+            QStringList shown;
+            for (const QLabel* label : box.findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    shown.append(label->text());
+            EXPECT_THAT(shown, testing::IsEmpty());
         });
     }
 }
