@@ -511,7 +511,8 @@ TEST_P(ListFont, TheWindowIsMadeShorterDownToTheLeastLaidOutGrownByWhatItsRowsNe
 
 TEST_P(ListFont, AStoredPlaceKeepsItsCornerAndIsStoredAsLaidOut)
 {
-    for (const int height : {300, kLaidOutWindow.height()}) {
+    // The least height is judged as laid out too, not against the least that the rows have grown.
+    for (const int height : {kLeastLaidOutWindow.height(), 300, kLaidOutWindow.height()}) {
         const QString place = "40,150,300," + QString::number(height);
         Liste& list = startWith({}, {"Aff F Scores=True", "Coord F Scores=" + place});
         EXPECT_EQ(winScores().geometry(), QRect(40, 150, 300, height + grown(list)));
