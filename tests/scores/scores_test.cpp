@@ -546,6 +546,35 @@ TEST_P(ListFont, ARankedRowIsInViewWhileItsNameIsTypedAndOnceItIsKept)
     }
 }
 
+TEST_P(ListFont, WhereThePlayerScrollsTheRankedTableItStaysWhenThePaletteIsShownAgain)
+{
+    Scores scores = fullTable(100ms);
+    scores.at(kNbScores - 1) = {};
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "shown only for the entry");
+        Liste& list = startWith(
+            scores, {"Aff F Scores=" + QString(shown ? "True" : "False"), "Coord F Scores=10,68,300,300"});
+        QScrollBar& bar = *list.verticalScrollBar();
+        findAllPairs();
+        enterName("Ann");
+        ASSERT_THAT(rowsInView(list), testing::Contains(kNbScores - 1));
+        ASSERT_GT(bar.value(), 0);
+        // The player goes back to the first ranks, then hides the palette, or its timer does.
+        bar.setValue(0);
+        if (shown)
+            command("FenetreScores");
+        else
+            ASSERT_TRUE(loop.runUntil([] { return !winScores().isVisible(); }));
+        for (int showing = 0; showing < 2; ++showing) {
+            command("FenetreScores");
+            ASSERT_TRUE(winScores().isVisible());
+            EXPECT_EQ(bar.value(), 0) << "Shown again " << showing + 1 << " times";
+            command("FenetreScores");
+        }
+        quit();
+    }
+}
+
 TEST_P(ListFont, ATableShownAnewStartsAtItsFirstRank)
 {
     // No game of the test is ranked.
