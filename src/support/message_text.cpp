@@ -26,8 +26,10 @@ public:
         setFont(etiquette.font());
         setReadOnly(true);
         setAcceptRichText(false);
-        setTextInteractionFlags(etiquette.textInteractionFlags());
-        setFocusPolicy(etiquette.focusPolicy());
+        // Reached with Tab too, so that a player without a mouse can select and copy a name.
+        setTextInteractionFlags(etiquette.textInteractionFlags() | Qt::TextSelectableByKeyboard);
+        setFocusPolicy(Qt::StrongFocus);
+        setTabChangesFocus(true);
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document()->setDocumentMargin(0);
         setPlainText(etiquette.text());

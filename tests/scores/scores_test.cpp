@@ -511,7 +511,8 @@ TEST_P(ListFont, TheWindowIsMadeShorterDownToTheLeastLaidOutGrownByWhatItsRowsNe
 
 TEST_P(ListFont, AStoredPlaceKeepsItsCornerAndIsStoredAsLaidOut)
 {
-    for (const int height : {300, kLaidOutWindow.height()}) {
+    // The least height is judged as laid out too, not against the least that the rows have grown.
+    for (const int height : {kLeastLaidOutWindow.height(), 300, kLaidOutWindow.height()}) {
         const QString place = "40,150,300," + QString::number(height);
         Liste& list = startWith({}, {"Aff F Scores=True", "Coord F Scores=" + place});
         EXPECT_EQ(winScores().geometry(), QRect(40, 150, 300, height + grown(list)));
@@ -541,6 +542,35 @@ TEST_P(ListFont, ARankedRowIsInViewWhileItsNameIsTypedAndOnceItIsKept)
         enterName("Ann");
         EXPECT_EQ(cell(kNbScores - 1, 1), "Ann");
         EXPECT_THAT(rowsInView(list), testing::Contains(kNbScores - 1)) << "Once it is kept";
+        quit();
+    }
+}
+
+TEST_P(ListFont, WhereThePlayerScrollsTheRankedTableItStaysWhenThePaletteIsShownAgain)
+{
+    Scores scores = fullTable(100ms);
+    scores.at(kNbScores - 1) = {};
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "shown only for the entry");
+        Liste& list = startWith(
+            scores, {"Aff F Scores=" + QString(shown ? "True" : "False"), "Coord F Scores=10,68,300,300"});
+        QScrollBar& bar = *list.verticalScrollBar();
+        findAllPairs();
+        enterName("Ann");
+        ASSERT_THAT(rowsInView(list), testing::Contains(kNbScores - 1));
+        ASSERT_GT(bar.value(), 0);
+        // The player goes back to the first ranks, then hides the palette, or its timer does.
+        bar.setValue(0);
+        if (shown)
+            command("FenetreScores");
+        else
+            ASSERT_TRUE(loop.runUntil([] { return !winScores().isVisible(); }));
+        for (int showing = 0; showing < 2; ++showing) {
+            command("FenetreScores");
+            ASSERT_TRUE(winScores().isVisible());
+            EXPECT_EQ(bar.value(), 0) << "Shown again " << showing + 1 << " times";
+            command("FenetreScores");
+        }
         quit();
     }
 }

@@ -9,7 +9,12 @@
 #include "support/media.h"
 #include "support/text.h"
 
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTextEdit>
 
 using namespace Fncts;
 using namespace Qt::StringLiterals;
@@ -105,6 +110,151 @@ TEST_F(Support, ANameWithoutABreakShowsWholeInEitherMessageBox)
             for (const std::size_t scale : {0U, 1U})
                 EXPECT_NE(other.at(scale), whole.at(scale)) << "Digit " << at << ", scale " << scale + 1;
         }
+    }
+}
+
+namespace {
+
+/// The alert to the authors, with its one button, and the box that asks the player, here with two.
+enum class Boite { Alerte, Question };
+
+class MessageBoxes : public Desktop {
+protected:
+    /// Opens a `boite` that says `text` and hands it to `use` while it waits for the player. The answer is
+    /// what closed it, the alert's one button counting as the action; a box still open is then cancelled.
+    Reponse whileShown(Boite boite, const QString& text, const std::function<void(QMessageBox&)>& use)
+    {
+        if (boite == Boite::Question) {
+            std::optional<Reponse> answer;
+            loop.act([&] { answer = MyDialogBox({.texte = text, .annuler = Localisation::Btn_Annuler()}); });
+            auto* box = qobject_cast<QMessageBox*>(loop.modal());
+            if (!box) {
+                ADD_FAILURE() << "No box";
+                return Reponse::Aucune;
+            }
+            use(*box);
+            if (loop.modal() == box)
+                box->hide();
+            loop.runUntil([&] { return answer.has_value(); });
+            return answer.value();
+        }
+        Reponse answer = Reponse::Aucune;
+        loop.whileAlerting = [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == "Alerte" && !window->isVisible()) {
+                    auto& box = *qobject_cast<QMessageBox*>(window);
+                    box.show();
+                    QCoreApplication::processEvents();
+                    use(box);
+                    if (!box.isVisible() && box.clickedButton())
+                        answer = Reponse::Action;
+                    box.hide();
+                }
+        };
+        Alerte(text);
+        loop.whileAlerting = {};
+        EXPECT_THAT(alerts(), ElementsAre(text));
+        return answer;
+    }
+
+    void key(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        loop.act([&] { QTest::keyClick(box.windowHandle(), key, modifiers); });
+    }
+
+    /// False when Tab, pressed once for each control of `box`, does not bring the focus to `control`.
+    bool tabTo(QWidget& box, const QWidget* control)
+    {
+        for (qsizetype tab = box.findChildren<QWidget*>().size(); tab > 0 && box.focusWidget() != control;
+             --tab)
+            key(box, Qt::Key_Tab);
+        return box.focusWidget() == control;
+    }
+
+    static constexpr Boite kBoites[] = {Boite::Alerte, Boite::Question};
+    const QString name = "Scores 16C " + QString("0123456789").repeated(20) + ".txt";
+};
+
+} // namespace
+
+TEST_F(MessageBoxes, TabReachesTheTextWhichTheKeyboardThenSelectsAndCopiesAsItIs)
+{
+    for (const Boite boite : kBoites) {
+        SCOPED_TRACE(boite == Boite::Alerte ? "alert" : "question");
+        whileShown(boite, name + "\nThe cards could not be loaded…", [&](QMessageBox& box) {
+            const auto* text = box.findChild<QTextEdit*>();
+            ASSERT_TRUE(qobject_cast<QPushButton*>(box.focusWidget())) << "A button has the focus first";
+            ASSERT_TRUE(tabTo(box, text));
+            for (int letter = 0; letter < 6; ++letter)
+                key(box, Qt::Key_Right, Qt::ShiftModifier);
+            EXPECT_EQ(text->textCursor().selectedText(), "Scores");
+            key(box, Qt::Key_A, Qt::ControlModifier);
+            key(box, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), box.text());
+            EXPECT_TRUE(box.isVisible());
+            key(box, Qt::Key_Tab);
+            EXPECT_TRUE(qobject_cast<QPushButton*>(box.focusWidget())) << "Tab goes on to the buttons";
+        });
+    }
+}
+
+TEST_F(MessageBoxes, TheTextViewAloneShowsTheMessageNotTheLabelThatItReplaces)
+{
+    for (const Boite boite : kBoites) {
+        SCOPED_TRACE(boite == Boite::Alerte ? "alert" : "question");
+        whileShown(boite, name, [](QMessageBox& box) {
+            EXPECT_TRUE(box.findChild<QTextEdit*>()->isVisible());
+            QStringList shown;
+            for (const QLabel* label : box.findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    shown.append(label->text());
+            EXPECT_THAT(shown, testing::IsEmpty());
+        });
+    }
+}
+
+TEST_F(MessageBoxes, ReturnAndEscapeAnswerAsTheyDidWhicheverControlHasTheFocus)
+{
+    // The text, or the button of that role.
+    constexpr auto kText = QMessageBox::InvalidRole;
+    const struct {
+        Boite boite;
+        QMessageBox::ButtonRole focus;
+        Qt::Key key;
+        Reponse answer;
+    } cases[] = {
+        {Boite::Alerte, kText, Qt::Key_Return, Reponse::Action},
+        {Boite::Alerte, kText, Qt::Key_Escape, Reponse::Action},
+        {Boite::Alerte, QMessageBox::AcceptRole, Qt::Key_Return, Reponse::Action},
+        {Boite::Alerte, QMessageBox::AcceptRole, Qt::Key_Escape, Reponse::Action},
+        {Boite::Question, kText, Qt::Key_Return, Reponse::Action},
+        {Boite::Question, kText, Qt::Key_Escape, Reponse::Annuler},
+        {Boite::Question, QMessageBox::AcceptRole, Qt::Key_Return, Reponse::Action},
+        {Boite::Question, QMessageBox::AcceptRole, Qt::Key_Escape, Reponse::Annuler},
+        {Boite::Question, QMessageBox::RejectRole, Qt::Key_Return, Reponse::Annuler},
+        {Boite::Question, QMessageBox::RejectRole, Qt::Key_Escape, Reponse::Annuler},
+    };
+    for (const auto& [boite, focus, pressed, answer] : cases) {
+        SCOPED_TRACE(QString("%1, focus on %2, %3")
+                         .arg(boite == Boite::Alerte ? "alert" : "question",
+                              focus == kText                     ? "the text"
+                              : focus == QMessageBox::AcceptRole ? "the action button"
+                                                                 : "the cancel button",
+                              pressed == Qt::Key_Return ? "Return" : "Escape")
+                         .toStdString());
+        const Reponse given = whileShown(boite, name, [&](QMessageBox& box) {
+            const QWidget* control = box.findChild<QTextEdit*>();
+            if (focus != kText) {
+                const auto buttons = box.buttons();
+                const auto button = std::ranges::find(
+                    buttons, focus, [&](auto* candidate) { return box.buttonRole(candidate); });
+                ASSERT_NE(button, buttons.end());
+                control = *button;
+            }
+            ASSERT_TRUE(tabTo(box, control));
+            key(box, pressed);
+        });
+        EXPECT_EQ(given, answer);
     }
 }
 
