@@ -3,6 +3,7 @@
 #include "platform/dots.h"
 #include "platform/picture.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -333,6 +334,20 @@ void outline(QPainter& painter, const QRect& rect, const QColor& colour)
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
+// Fusion frames the current row of a list in a translucent shade of the highlight, around its first cell
+// alone, which a list's rows hardly let show. The style frames it whole, in a colour that stands out from the
+// rows.
+constexpr int kRowFocusWidth = 2;
+
+/// Whether a drawing is a list's, which frames a whole row without naming itself.
+bool isItemView(const QWidget* widget, QPainter& painter)
+{
+    if (!widget)
+        if (const auto* surface = dynamic_cast<const QWidget*>(painter.device()))
+            widget = surface->parentWidget();
+    return qobject_cast<const QAbstractItemView*>(widget) != nullptr;
+}
+
 /// A control inside another, such as the button of a pop-up menu, already has its colours.
 bool edgesGiven = false;
 
@@ -431,6 +446,10 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     case PE_IndicatorRadioButton:
     case PE_PanelButtonCommand:
         drawn = drawWithEdges<QStyleOptionButton>(option, draw);
+        break;
+    case PE_FrameFocusRect:
+        if (isItemView(widget, *painter))
+            return drawRowFocus(*option, *painter);
         break;
     case PE_PanelLineEdit:
     case PE_FrameLineEdit:
@@ -547,6 +566,21 @@ void Style::drawScrollBar(const QStyleOptionSlider& bar, QPainter& painter, cons
         outline(painter, thumb, edge);
     }
     outline(painter, bar.rect, edge);
+    painter.restore();
+}
+
+void Style::drawRowFocus(const QStyleOption& option, QPainter& painter) const
+{
+    if (!option.state.testFlag(State_KeyboardFocusChange))
+        return;
+    const QPalette& palette = option.palette;
+    const QColor frame = standingOut(palette.color(QPalette::Highlight).darker(kFocusEdgeDarkening),
+                                     palette.color(QPalette::Base), palette.color(QPalette::Text));
+    painter.save();
+    painter.setPen(QPen(frame, kRowFocusWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // A line of two pixels on whole pixels within the row.
+    painter.drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
     painter.restore();
 }
 

@@ -597,6 +597,38 @@ TEST_F(Bus, AScrollBarStandsOutFromTheRowsAndItsThumbFromItsGroove)
     }
 }
 
+TEST_F(Bus, AListFramesItsCurrentRowWhereTheKeyboardBringsTheFocus)
+{
+    QApplication::setStyle(new platform::Style);
+    const platform::Appearance appearance;
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        announce(dark ? 1 : 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+
+        QWidget window;
+        window.resize(240, 140);
+        auto* list = new Liste({&window, "list", {10, 10, 200, 120}}, {11}, {22, Liste::kLeReste}, 20);
+        for (int row = 0; row < 5; ++row)
+            list->Ajouter({}).setCheckState(0, Qt::Checked);
+        window.show();
+        window.activateWindow();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+        list->selectionModel()->setCurrentIndex(list->model()->index(2, 1), QItemSelectionModel::NoUpdate);
+        ASSERT_TRUE(list->selectedItems().isEmpty());
+        const QImage image = window.grab().toImage();
+
+        // From the middle of the row up to its frame, beside the check box and under the name.
+        const QRect row = list->visualItemRect(list->topLevelItem(2));
+        for (const int x : {row.left() + 30, row.center().x()}) {
+            const QPoint middle = list->viewport()->mapTo(&window, QPoint(x, row.center().y()));
+            const QPoint top = list->viewport()->mapTo(&window, QPoint(x, row.top() - 2));
+            EXPECT_GE(EdgeContrast(Column(image, middle.x(), middle.y(), top.y()), 0, 0), 3) << "at " << x;
+        }
+    }
+}
+
 TEST(Style, KeepsTheTwoDotsApartInMenusAndInTextsThatDrawThemselves)
 {
     QApplication::setStyle(new platform::Style);
