@@ -629,6 +629,68 @@ TEST_F(Bus, AListFramesItsCurrentRowWhereTheKeyboardBringsTheFocus)
     }
 }
 
+TEST_F(Bus, ASlidersGrooveIsFilledFromItsMinimumAndEdgedInTheFocusColourWithTheKeyboardsFocus)
+{
+    QApplication::setStyle(new platform::Style);
+    const platform::Appearance appearance;
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        announce(dark ? 1 : 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+        const struct {
+            Qt::Orientation orientation;
+            bool inverted;
+            double minimumAt; ///< Along the slider, from its left or its top.
+        } cases[] = {{Qt::Horizontal, false, 0},
+                     {Qt::Horizontal, true, 1},
+                     {Qt::Vertical, false, 1},
+                     {Qt::Vertical, true, 0}};
+        for (const auto& [orientation, inverted, minimumAt] : cases) {
+            SCOPED_TRACE(testing::Message() << orientation << (inverted ? " inverted" : ""));
+            QSlider slider(orientation);
+            slider.setInvertedAppearance(inverted);
+            slider.resize(orientation == Qt::Horizontal ? QSize(200, 22) : QSize(22, 200));
+            slider.setValue(25);
+            slider.show();
+            const QImage image = slider.grab().toImage();
+            // Along its middle, well away from the handle at a quarter of the way.
+            const auto at = [&](double along) {
+                const int length = orientation == Qt::Horizontal ? image.width() : image.height();
+                const int place = static_cast<int>(std::abs(along - minimumAt) * (length - 1));
+                return orientation == Qt::Horizontal ? image.pixelColor(place, image.height() / 2)
+                                                     : image.pixelColor(image.width() / 2, place);
+            };
+            EXPECT_GT(at(0.08).hsvSaturationF(), 0.3) << "The filled part";
+            EXPECT_LT(at(0.92).hsvSaturationF(), 0.1) << "The rest";
+        }
+
+        // The edge of the groove's unfilled part, where the keyboard has brought the focus and where not.
+        QWidget window;
+        window.resize(220, 80);
+        QSlider plain(Qt::Horizontal, &window);
+        FocusedSlider focused;
+        focused.setParent(&window);
+        for (QSlider* slider : std::initializer_list<QSlider*>{&plain, &focused}) {
+            slider->setValue(50);
+            slider->setGeometry(10, slider == &plain ? 10 : 40, 200, 22);
+        }
+        window.show();
+        const QImage image = window.grab().toImage();
+        const auto edge = [&](const QSlider& slider) {
+            const int x = slider.x() + slider.width() * 3 / 4;
+            const QImage down = Column(image, x, slider.y(), slider.geometry().bottom());
+            for (int y = 1; y < down.width(); ++y)
+                if (Contrast(down.pixelColor(y, 0), down.pixelColor(0, 0)) > 1.1)
+                    return down.pixelColor(y, 0);
+            return down.pixelColor(0, 0);
+        };
+        const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+        EXPECT_LT(edge(plain).hsvSaturationF(), 0.1);
+        EXPECT_GT(edge(focused).hsvSaturationF(), 0.15);
+        EXPECT_LT(std::abs(edge(focused).hsvHue() - highlight.hsvHue()), 20);
+    }
+}
+
 TEST(Style, KeepsTheTwoDotsApartInMenusAndInTextsThatDrawThemselves)
 {
     QApplication::setStyle(new platform::Style);
