@@ -4,8 +4,10 @@
 #include "platform/picture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -312,6 +314,62 @@ void drawSliderGroove(const QStyleOptionSlider& slider, const QRect& groove, con
     painter.restore();
 }
 
+// Fusion's arrows for the folder chooser are coloured pictures on Qt 6.4 and black ones on Qt 6.11, whatever
+// the window's colour. The style's are drawn in the palette's text colour as it is when they are shown,
+// dimmed where their button is disabled.
+constexpr qreal kArrowBox = 16;
+constexpr qreal kArrowStroke = 2;
+
+class ArrowEngine final : public QIconEngine {
+public:
+    /// An arrow that points left, turned by `degrees` clockwise.
+    explicit ArrowEngine(qreal degrees) : degrees_(degrees) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QApplication::palette();
+        const auto group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(QRectF(rect).center());
+        const qreal side = std::min(rect.width(), rect.height());
+        painter->scale(side / kArrowBox, side / kArrowBox);
+        painter->rotate(degrees_);
+        QPainterPath arrow({5.5, 0});
+        arrow.lineTo(-5, 0);
+        arrow.moveTo(-0.5, -4.5);
+        arrow.lineTo(-5, 0);
+        arrow.lineTo(-0.5, 4.5);
+        painter->strokePath(arrow, QPen(palette.color(group, QPalette::ButtonText), kArrowStroke,
+                                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QImage image = blankImage(size, static_cast<int>(std::ceil(scale)));
+        QPainter painter(&image);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+
+    QIconEngine* clone() const override { return new ArrowEngine(degrees_); }
+
+private:
+    qreal degrees_;
+};
+
+QIcon arrow(qreal degrees)
+{
+    return QIcon(new ArrowEngine(degrees));
+}
+
 // Fusion draws a scroll bar's thumb in shades of its groove, and the bar's edge so pale that it hardly stands
 // out from a list's rows. The style draws the whole bar, on whole pixels: the thumb stands out from the
 // groove, the edge from the rows.
@@ -384,6 +442,12 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
         return sign(kAmber, {line({0, -8}, {0, 2}), dot(8)});
     case SP_MessageBoxCritical:
         return sign(kRed, {line({-6, -6}, {6, 6}), line({6, -6}, {-6, 6})});
+    case SP_ArrowBack:
+        return arrow(0);
+    case SP_ArrowForward:
+        return arrow(180);
+    case SP_FileDialogToParent:
+        return arrow(90);
     case SP_ToolBarHorizontalExtensionButton:
         // Our menu bar never overflows, and Qt would load every picture plugin to read this arrow.
         return {};

@@ -13,7 +13,7 @@ int inkHeight(const QFont& font);
 
 /// Fusion, the one style that the fixed layouts are known to fit, with flat message icons, menus that
 /// scroll, text that keeps its accents and descenders within the tight heights of those layouts and the two
-/// dots of its ä and ë apart, and controls whose edges, scroll bars and current rows stand out in
+/// dots of its ä and ë apart, and controls whose edges, scroll bars, arrows and current rows stand out in
 /// either appearance.
 class Style : public QProxyStyle {
 public:
