@@ -3,8 +3,11 @@
 #include "platform/dots.h"
 #include "platform/picture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -201,8 +204,9 @@ double contrast(const QColor& a, const QColor& b)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-/// `colour`, or as little nearer to `toward` as makes it stand out from `behind`.
-QColor standingOut(const QColor& colour, const QColor& behind, const QColor& toward)
+/// `colour`, or as little nearer to `toward` as makes it stand out from `behind` by `wanted`.
+QColor standingOut(const QColor& colour, const QColor& behind, const QColor& toward,
+                   double wanted = kEdgeContrast)
 {
     const auto mix = [](float from, float to, float t) { return from + t * (to - from); };
     for (int step = 0; step < kMixingSteps; ++step) {
@@ -210,7 +214,7 @@ QColor standingOut(const QColor& colour, const QColor& behind, const QColor& tow
         const QColor mixed =
             QColor::fromRgbF(mix(colour.redF(), toward.redF(), t), mix(colour.greenF(), toward.greenF(), t),
                              mix(colour.blueF(), toward.blueF(), t));
-        if (contrast(mixed, behind) >= kEdgeContrast)
+        if (contrast(mixed, behind) >= wanted)
             return mixed;
     }
     return toward;
@@ -237,15 +241,11 @@ EdgeColours edgeColours(const QPalette& palette)
             standingOut(palette.color(QPalette::Highlight).darker(kFocusEdgeDarkening), behind, text)};
 }
 
-/// The focus colour of a scroll bar also fills it.
-enum class Edges { Outline, OutlineAndFocus };
-
-QPalette withEdges(QPalette palette, Edges edges)
+QPalette withEdges(QPalette palette)
 {
     const EdgeColours colours = edgeColours(palette);
     palette.setColor(QPalette::Window, darkeningInto(colours.outline, kEdgeDarkening));
-    if (edges == Edges::OutlineAndFocus)
-        palette.setColor(QPalette::Highlight, darkeningInto(colours.focus, kFocusEdgeDarkening));
+    palette.setColor(QPalette::Highlight, darkeningInto(colours.focus, kFocusEdgeDarkening));
     return palette;
 }
 
@@ -314,18 +314,110 @@ void drawSliderGroove(const QStyleOptionSlider& slider, const QRect& groove, con
     painter.restore();
 }
 
+// Fusion's arrows for the folder chooser are coloured pictures on Qt 6.4 and black ones on Qt 6.11, whatever
+// the window's colour. The style's are drawn in the palette's text colour as it is when they are shown,
+// dimmed where their button is disabled.
+constexpr qreal kArrowBox = 16;
+constexpr qreal kArrowStroke = 2;
+
+class ArrowEngine final : public QIconEngine {
+public:
+    /// An arrow that points left, turned by `degrees` clockwise.
+    explicit ArrowEngine(qreal degrees) : degrees_(degrees) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QApplication::palette();
+        const auto group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(QRectF(rect).center());
+        const qreal side = std::min(rect.width(), rect.height());
+        painter->scale(side / kArrowBox, side / kArrowBox);
+        painter->rotate(degrees_);
+        QPainterPath arrow({5.5, 0});
+        arrow.lineTo(-5, 0);
+        arrow.moveTo(-0.5, -4.5);
+        arrow.lineTo(-5, 0);
+        arrow.lineTo(-0.5, 4.5);
+        painter->strokePath(arrow, QPen(palette.color(group, QPalette::ButtonText), kArrowStroke,
+                                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QImage image = blankImage(size, static_cast<int>(std::ceil(scale)));
+        QPainter painter(&image);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+
+    QIconEngine* clone() const override { return new ArrowEngine(degrees_); }
+
+private:
+    qreal degrees_;
+};
+
+QIcon arrow(qreal degrees)
+{
+    return QIcon(new ArrowEngine(degrees));
+}
+
+// Fusion draws a scroll bar's thumb in shades of its groove, and the bar's edge so pale that it hardly stands
+// out from a list's rows. The style draws the whole bar, on whole pixels: the thumb stands out from the
+// groove, the edge from the rows.
+constexpr double kThumbContrast = 3.5;
+constexpr double kHeldThumbContrast = 5;
+
+QStyle::PrimitiveElement arrowOf(const QStyleOptionSlider& bar, QStyle::SubControl button)
+{
+    const bool towardsEnd = button == QStyle::SC_ScrollBarAddLine;
+    if (bar.orientation == Qt::Horizontal)
+        return towardsEnd ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft;
+    return towardsEnd ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp;
+}
+
+/// A rectangle's outline on its own outer pixels.
+void outline(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    painter.setPen(colour);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+// Fusion frames the current row of a list in a translucent shade of the highlight, around its first cell
+// alone, which a list's rows hardly let show. The style frames it whole, in a colour that stands out from the
+// rows.
+constexpr int kRowFocusWidth = 2;
+
+/// Whether a drawing is a list's, which frames a whole row without naming itself.
+bool isItemView(const QWidget* widget, QPainter& painter)
+{
+    if (!widget)
+        if (const auto* surface = dynamic_cast<const QWidget*>(painter.device()))
+            widget = surface->parentWidget();
+    return qobject_cast<const QAbstractItemView*>(widget) != nullptr;
+}
+
 /// A control inside another, such as the button of a pop-up menu, already has its colours.
 bool edgesGiven = false;
 
 /// Draws a control of options `Option` with edges that stand out; false when it is not one.
 template <class Option, class Draw>
-bool drawWithEdges(const QStyleOption* option, Edges edges, Draw draw)
+bool drawWithEdges(const QStyleOption* option, Draw draw)
 {
     const auto* typed = qstyleoption_cast<const Option*>(option);
     if (!typed || edgesGiven)
         return false;
     Option edged = *typed;
-    edged.palette = withEdges(typed->palette, edges);
+    edged.palette = withEdges(typed->palette);
     const QScopedValueRollback given(edgesGiven, true);
     draw(&edged);
     return true;
@@ -350,6 +442,12 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
         return sign(kAmber, {line({0, -8}, {0, 2}), dot(8)});
     case SP_MessageBoxCritical:
         return sign(kRed, {line({-6, -6}, {6, 6}), line({6, -6}, {-6, 6})});
+    case SP_ArrowBack:
+        return arrow(0);
+    case SP_ArrowForward:
+        return arrow(180);
+    case SP_FileDialogToParent:
+        return arrow(90);
     case SP_ToolBarHorizontalExtensionButton:
         // Our menu bar never overflows, and Qt would load every picture plugin to read this arrow.
         return {};
@@ -411,12 +509,16 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton:
     case PE_PanelButtonCommand:
-        drawn = drawWithEdges<QStyleOptionButton>(option, Edges::OutlineAndFocus, draw);
+        drawn = drawWithEdges<QStyleOptionButton>(option, draw);
+        break;
+    case PE_FrameFocusRect:
+        if (isItemView(widget, *painter))
+            return drawRowFocus(*option, *painter);
         break;
     case PE_PanelLineEdit:
     case PE_FrameLineEdit:
     case PE_Frame:
-        drawn = drawWithEdges<QStyleOptionFrame>(option, Edges::OutlineAndFocus, draw);
+        drawn = drawWithEdges<QStyleOptionFrame>(option, draw);
         break;
     default:
         break;
@@ -439,13 +541,14 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
             return drawSlider(*slider, *painter, widget);
         break;
     case CC_ScrollBar:
-        drawn = drawWithEdges<QStyleOptionSlider>(option, Edges::Outline, draw);
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option))
+            return drawScrollBar(*bar, *painter, widget);
         break;
     case CC_ComboBox:
-        drawn = drawWithEdges<QStyleOptionComboBox>(option, Edges::OutlineAndFocus, draw);
+        drawn = drawWithEdges<QStyleOptionComboBox>(option, draw);
         break;
     case CC_SpinBox:
-        drawn = drawWithEdges<QStyleOptionSpinBox>(option, Edges::OutlineAndFocus, draw);
+        drawn = drawWithEdges<QStyleOptionSpinBox>(option, draw);
         break;
     default:
         break;
@@ -494,8 +597,55 @@ void Style::drawSlider(const QStyleOptionSlider& slider, QPainter& painter, cons
                          subControlRect(CC_Slider, &slider, SC_SliderHandle, widget), painter);
     QStyleOptionSlider rest = slider;
     rest.subControls &= ~SC_SliderGroove;
-    rest.palette = withEdges(slider.palette, Edges::OutlineAndFocus);
+    rest.palette = withEdges(slider.palette);
     QProxyStyle::drawComplexControl(CC_Slider, &rest, &painter, widget);
+}
+
+void Style::drawScrollBar(const QStyleOptionSlider& bar, QPainter& painter, const QWidget* widget) const
+{
+    const QPalette& palette = bar.palette;
+    const QColor groove = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor edge = standingOut(groove, palette.color(QPalette::Base), text);
+    const auto held = [&](SubControl part) {
+        return bar.activeSubControls.testFlag(part) && bar.state.testFlag(State_Sunken);
+    };
+
+    painter.save();
+    painter.fillRect(bar.rect, groove);
+    for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+        QStyleOptionSlider arrow = bar;
+        arrow.rect = subControlRect(CC_ScrollBar, &bar, button, widget);
+        if (!bar.subControls.testFlag(button) || arrow.rect.isEmpty())
+            continue;
+        if (held(button))
+            painter.fillRect(arrow.rect, standingOut(groove, groove, text, kThumbContrast));
+        outline(painter, arrow.rect, edge);
+        proxy()->drawPrimitive(arrowOf(bar, button), &arrow, &painter, widget);
+    }
+    if (const QRect thumb = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
+        bar.subControls.testFlag(SC_ScrollBarSlider) && !thumb.isEmpty()) {
+        const double wanted = held(SC_ScrollBarSlider) ? kHeldThumbContrast : kThumbContrast;
+        painter.fillRect(thumb, standingOut(groove, groove, text, wanted));
+        outline(painter, thumb, edge);
+    }
+    outline(painter, bar.rect, edge);
+    painter.restore();
+}
+
+void Style::drawRowFocus(const QStyleOption& option, QPainter& painter) const
+{
+    if (!option.state.testFlag(State_KeyboardFocusChange))
+        return;
+    const QPalette& palette = option.palette;
+    const QColor frame = standingOut(palette.color(QPalette::Highlight).darker(kFocusEdgeDarkening),
+                                     palette.color(QPalette::Base), palette.color(QPalette::Text));
+    painter.save();
+    painter.setPen(QPen(frame, kRowFocusWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // A line of two pixels on whole pixels within the row.
+    painter.drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter.restore();
 }
 
 /// As Qt draws the text of a row, within the row.

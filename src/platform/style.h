@@ -13,7 +13,8 @@ int inkHeight(const QFont& font);
 
 /// Fusion, the one style that the fixed layouts are known to fit, with flat message icons, menus that
 /// scroll, text that keeps its accents and descenders within the tight heights of those layouts and the two
-/// dots of its ä and ë apart, and controls whose edges stand out from the window in either appearance.
+/// dots of its ä and ë apart, and controls whose edges, scroll bars, arrows and current rows stand out in
+/// either appearance.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -40,6 +41,9 @@ protected:
 private:
     /// Fusion's slider, on a groove of the style's own.
     void drawSlider(const QStyleOptionSlider& slider, QPainter& painter, const QWidget* widget) const;
+    void drawScrollBar(const QStyleOptionSlider& bar, QPainter& painter, const QWidget* widget) const;
+    /// The frame of a list's current row, where the keyboard has brought the focus.
+    void drawRowFocus(const QStyleOption& option, QPainter& painter) const;
     void drawItemViewText(const QStyleOptionViewItem& item, QPainter& painter, const QWidget* widget) const;
 
     /// While a field is drawn again.

@@ -8,6 +8,7 @@
 #include "support/message_text.h"
 #include "support/text.h"
 #include "support/window.h"
+#include "texts/localisation.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -96,6 +97,13 @@ FileItem DossierDeDepart(const FileItem& depart)
     return RetDossCetApp();
 }
 
+/// Newer Qt's catalogue no longer translates two of the chooser's labels, which gained a shortcut letter.
+void Traduire(QFileDialog& choix)
+{
+    choix.setLabelText(QFileDialog::LookIn, Localisation::Choix_VoirDans());
+    choix.setLabelText(QFileDialog::FileType, Localisation::Choix_TypesDeFichiers());
+}
+
 /// Boxes and choosers, which wait for the player's answer.
 class Ecran final : public Interlocuteur {
 public:
@@ -125,6 +133,7 @@ public:
             choix.setFileMode(QFileDialog::ExistingFile);
         }
         choix.setWindowTitle(invite);
+        Traduire(choix);
         choix.setDirectory(DossierDeDepart(depart).path());
         Montrer(choix);
         return choix.result() == QDialog::Accepted ? FileItem(choix.selectedFiles().value(0)) : FileItem();

@@ -32,6 +32,8 @@ Liste::Liste(const Place& place, Police police, const QList<int>& largeurs, int 
     Installer(*this, place, police);
     AjusterLesLignes();
     setRootIsDecorated(false);
+    // The style frames the current row whole.
+    setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
     setHeaderHidden(true);
     setVerticalScrollMode(ScrollPerItem);

@@ -2,7 +2,37 @@
 
 #include <QWidget>
 
+#include <cmath>
 #include <map>
+
+namespace {
+
+double Luminance(QColor colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double Contrast(QColor a, QColor b)
+{
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+double Starkest(const QImage& image, QColor behind)
+{
+    double starkest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            starkest = std::max(starkest, Contrast(image.pixelColor(x, y), behind));
+    return starkest;
+}
 
 QImage picture(QWidget& widget, const QRect& area, qreal scale)
 {

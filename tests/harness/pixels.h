@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -7,6 +8,12 @@
 
 class QRect;
 class QWidget;
+
+/// How far two colours stand apart, as the accessibility guidelines measure it: from 1 to 21.
+double Contrast(QColor a, QColor b);
+
+/// The most that a pixel of `image` stands out from `behind`.
+double Starkest(const QImage& image, QColor behind);
 
 /// What `widget` shows within `area`, on a screen of `scale` pixels to the point.
 QImage picture(QWidget& widget, const QRect& area, qreal scale);

@@ -7,6 +7,7 @@
 #include "platform/file_lock.h"
 #include "platform/picture.h"
 #include "platform/style.h"
+#include "support/striped_list.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -435,23 +437,6 @@ TEST_F(Bus, TheAppearanceFollowsThePortalAndGoesBackToTheDesktopsPalette)
 
 namespace {
 
-/// As the accessibility guidelines measure it.
-double Luminance(QColor colour)
-{
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double Contrast(QColor a, QColor b)
-{
-    const double first = Luminance(a);
-    const double second = Luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 /// The starkest of the first two pixels that stand out on the row `y`, coming from the side `x`.
 double EdgeContrast(const QImage& image, int x, int y)
 {
@@ -530,6 +515,179 @@ TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
             EXPECT_GE(std::min(EdgeContrast(row, 0, 0), EdgeContrast(row, row.width() - 1, 0)), 3)
                 << control->metaObject()->className() << " " << control->objectName().toStdString();
         }
+    }
+}
+
+namespace {
+
+/// The pixels of the column `x` of `image`, from `from` on towards `to`, as a row.
+QImage Column(const QImage& image, int x, int from, int to)
+{
+    const int step = to >= from ? 1 : -1;
+    QImage line(std::abs(to - from) + 1, 1, QImage::Format_RGB32);
+    for (int i = 0; i < line.width(); ++i)
+        line.setPixelColor(i, 0, image.pixelColor(x, from + i * step));
+    return line;
+}
+
+/// The options with which `bar` is drawn, which it keeps to itself.
+QStyleOptionSlider OptionsOf(const QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return option;
+}
+
+} // namespace
+
+TEST_F(Bus, AScrollBarStandsOutFromTheRowsAndItsThumbFromItsGroove)
+{
+    QApplication::setStyle(new platform::Style);
+    const platform::Appearance appearance;
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        announce(dark ? 1 : 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+
+        QWidget window;
+        window.resize(240, 200);
+        // A list with tinted rows, and a text that stays black on white in either appearance.
+        auto* list = new Liste({&window, "list", {10, 10, 200, 80}}, {11}, {22, Liste::kLeReste}, 20);
+        for (int row = 0; row < 12; ++row)
+            list->Ajouter({});
+        auto* text = new QPlainTextEdit(QString("line\n").repeated(40), &window);
+        QPalette paper = text->palette();
+        paper.setColor(QPalette::Base, Qt::white);
+        paper.setColor(QPalette::Text, Qt::black);
+        text->setPalette(paper);
+        text->setGeometry(10, 110, 200, 80);
+        window.show();
+        const QImage image = window.grab().toImage();
+
+        for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{list, text}) {
+            SCOPED_TRACE(area->metaObject()->className());
+            const QScrollBar& bar = *area->verticalScrollBar();
+            ASSERT_TRUE(bar.isVisible() && bar.maximum() > 0);
+            const QPoint corner = bar.mapTo(&window, QPoint());
+            // From within each of two rows, one tinted and one not, to the bar.
+            for (const int y : {10, 30}) {
+                const int row = area->viewport()->mapTo(&window, QPoint(0, y)).y();
+                const QImage across = image.copy(corner.x() - 20, row, 20 + bar.width() / 2, 1);
+                EXPECT_GE(EdgeContrast(across, 0, 0), 3) << "row at " << y;
+            }
+            const QStyleOptionSlider option = OptionsOf(bar);
+            const auto within = [&](QStyle::SubControl part) {
+                return bar.style()
+                    ->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar)
+                    .translated(corner);
+            };
+            const QRect thumb = within(QStyle::SC_ScrollBarSlider);
+            const QPoint groove = within(QStyle::SC_ScrollBarAddPage).center();
+            EXPECT_GE(Contrast(image.pixelColor(thumb.center()), image.pixelColor(groove)), 3) << "Its fill";
+            EXPECT_GE(EdgeContrast(Column(image, groove.x(), groove.y(), thumb.top()), 0, 0), 3) << "Its end";
+        }
+    }
+}
+
+TEST_F(Bus, AListFramesItsCurrentRowWhereTheKeyboardBringsTheFocus)
+{
+    QApplication::setStyle(new platform::Style);
+    const platform::Appearance appearance;
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        announce(dark ? 1 : 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+
+        QWidget window;
+        window.resize(240, 140);
+        auto* list = new Liste({&window, "list", {10, 10, 200, 120}}, {11}, {22, Liste::kLeReste}, 20);
+        for (int row = 0; row < 5; ++row)
+            list->Ajouter({}).setCheckState(0, Qt::Checked);
+        window.show();
+        window.activateWindow();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+        list->selectionModel()->setCurrentIndex(list->model()->index(2, 1), QItemSelectionModel::NoUpdate);
+        ASSERT_TRUE(list->selectedItems().isEmpty());
+        const QImage image = window.grab().toImage();
+
+        // From the middle of the row up to its frame, beside the check box and under the name.
+        const QRect row = list->visualItemRect(list->topLevelItem(2));
+        for (const int x : {row.left() + 30, row.center().x()}) {
+            const QPoint middle = list->viewport()->mapTo(&window, QPoint(x, row.center().y()));
+            const QPoint top = list->viewport()->mapTo(&window, QPoint(x, row.top() - 2));
+            EXPECT_GE(EdgeContrast(Column(image, middle.x(), middle.y(), top.y()), 0, 0), 3) << "at " << x;
+        }
+    }
+}
+
+TEST_F(Bus, ASlidersGrooveIsFilledFromItsMinimumAndEdgedInTheFocusColourWithTheKeyboardsFocus)
+{
+    QApplication::setStyle(new platform::Style);
+    const platform::Appearance appearance;
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        announce(dark ? 1 : 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+        const struct {
+            Qt::Orientation orientation;
+            bool inverted;
+            double minimumAt; ///< Along the slider, from its left or its top.
+        } cases[] = {{Qt::Horizontal, false, 0},
+                     {Qt::Horizontal, true, 1},
+                     {Qt::Vertical, false, 1},
+                     {Qt::Vertical, true, 0}};
+        for (const auto& [orientation, inverted, minimumAt] : cases) {
+            SCOPED_TRACE(testing::Message() << orientation << (inverted ? " inverted" : ""));
+            QSlider slider(orientation);
+            slider.setInvertedAppearance(inverted);
+            slider.resize(orientation == Qt::Horizontal ? QSize(200, 22) : QSize(22, 200));
+            slider.setValue(25);
+            slider.show();
+            const QImage image = slider.grab().toImage();
+            // Along its middle, well away from the handle at a quarter of the way.
+            const auto at = [&](double along) {
+                const int length = orientation == Qt::Horizontal ? image.width() : image.height();
+                const int place = static_cast<int>(std::abs(along - minimumAt) * (length - 1));
+                return orientation == Qt::Horizontal ? image.pixelColor(place, image.height() / 2)
+                                                     : image.pixelColor(image.width() / 2, place);
+            };
+            EXPECT_GT(at(0.08).hsvSaturationF(), 0.3) << "The filled part";
+            EXPECT_LT(at(0.92).hsvSaturationF(), 0.1) << "The rest";
+        }
+
+        // The edge of the groove's unfilled part, where the keyboard has brought the focus and where not.
+        QWidget window;
+        window.resize(220, 80);
+        QSlider plain(Qt::Horizontal, &window);
+        FocusedSlider focused;
+        focused.setParent(&window);
+        for (QSlider* slider : std::initializer_list<QSlider*>{&plain, &focused}) {
+            slider->setValue(50);
+            slider->setGeometry(10, slider == &plain ? 10 : 40, 200, 22);
+        }
+        window.show();
+        const QImage image = window.grab().toImage();
+        const auto edge = [&](const QSlider& slider) {
+            const int x = slider.x() + slider.width() * 3 / 4;
+            const QImage down = Column(image, x, slider.y(), slider.geometry().bottom());
+            for (int y = 1; y < down.width(); ++y)
+                if (Contrast(down.pixelColor(y, 0), down.pixelColor(0, 0)) > 1.1)
+                    return down.pixelColor(y, 0);
+            return down.pixelColor(0, 0);
+        };
+        const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+        EXPECT_LT(edge(plain).hsvSaturationF(), 0.1);
+        EXPECT_GT(edge(focused).hsvSaturationF(), 0.15);
+        EXPECT_LT(std::abs(edge(focused).hsvHue() - highlight.hsvHue()), 20);
     }
 }
 

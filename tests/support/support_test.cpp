@@ -1,5 +1,6 @@
 #include "harness/desktop.h"
 #include "harness/pixels.h"
+#include "platform/style.h"
 #include "support/alerts.h"
 #include "support/cipher.h"
 #include "support/colon_paths.h"
@@ -8,13 +9,17 @@
 #include "support/interlocutor.h"
 #include "support/media.h"
 #include "support/text.h"
+#include "texts/localisation.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace Fncts;
 using namespace Qt::StringLiterals;
@@ -63,6 +68,56 @@ TEST_F(Support, AtTheEndOfTheSessionAChooserIsCancelledWithoutShowing)
     EXPECT_EQ(loop.modal(), nullptr);
     EXPECT_FALSE(folder);
     EXPECT_FALSE(program);
+}
+
+TEST_F(Support, TheFolderChooserSpeaksTheGamesLanguageAndDrawsItsArrowsInTheTextColours)
+{
+    QApplication::setStyle(new platform::Style);
+    const QPalette desktop = QApplication::palette();
+    const QString language = Localisation::Langue();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(desktop);
+        Localisation::ChoisirLangue(language);
+        Localisation::TraduireToolkit();
+    });
+    // Texts that Qt shows where its catalogue has no translation.
+    const QRegularExpression english("^(Look in|Files of type|File name|Directory|Open|Choose|Cancel)\\b");
+    const FileItem deeper = home.folder("decks/more");
+    for (const char* code : {"fr", "de"}) {
+        Localisation::ChoisirLangue(code);
+        Localisation::TraduireToolkit();
+        for (const QRgb window : {0x323232U, 0xefefefU}) {
+            SCOPED_TRACE(testing::Message() << code << " on " << std::hex << window);
+            QApplication::setPalette(QPalette(QColor(window), QColor(window)));
+            FileItem chosen = home.root();
+            loop.act([&] { chosen = MyDialogFolder(deeper.parent(), "Choose a folder"); });
+            auto* chooser = qobject_cast<QFileDialog*>(loop.modal());
+            ASSERT_TRUE(chooser);
+            QStringList shown;
+            for (const QLabel* label : chooser->findChildren<QLabel*>())
+                shown << label->text();
+            for (const QPushButton* button : chooser->findChildren<QPushButton*>())
+                shown << button->text();
+            for (const QString& text : shown)
+                EXPECT_FALSE(english.match(QString(text).remove('&')).hasMatch()) << text.toStdString();
+
+            // Back has somewhere to go, Forward nowhere.
+            chooser->setDirectory(deeper.path());
+            const auto starkest = [&](const char* name, qreal scale) {
+                auto* button = chooser->findChild<QToolButton*>(name);
+                return button ? Starkest(picture(*button, button->rect(), scale), QColor(window)) : 0.;
+            };
+            for (const qreal scale : {1, 2}) {
+                const double forward = starkest("forwardButton", scale);
+                for (const char* enabled : {"backButton", "toParentButton"}) {
+                    EXPECT_GE(starkest(enabled, scale), 4.5) << enabled << " at scale " << scale;
+                    EXPECT_GT(starkest(enabled, scale), forward + 1) << enabled << " at scale " << scale;
+                }
+            }
+            loop.act([=] { chooser->reject(); });
+            EXPECT_FALSE(chosen);
+        }
+    }
 }
 
 TEST_F(Support, ANameWithoutABreakShowsWholeInEitherMessageBox)
