@@ -102,7 +102,7 @@ void Desktop::reveal(const FileItem& item, OrElse orElse)
 void Desktop::refuseLater(OrElse orElse)
 {
     if (cannotOpen)
-        loop.schedule(1ms, [orElse = std::move(orElse)] { platform::guarded(orElse); });
+        loop.scheduleThroughHolds(1ms, [orElse = std::move(orElse)] { platform::guarded(orElse); });
 }
 
 bool Desktop::launch(const FileItem& program)
