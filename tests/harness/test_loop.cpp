@@ -75,7 +75,8 @@ void TestLoop::runModal(QWidget& window)
         alerts.append(static_cast<QMessageBox&>(window).text());
         if (whileAlerting)
             whileAlerting();
-        return;
+        if (!alertsWait)
+            return;
     }
     modals_.push_back(&window);
     window.show();

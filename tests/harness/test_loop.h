@@ -36,6 +36,8 @@ public:
     QStringList alerts;
     /// Runs where an alert would be shown, while the program waits for the player.
     std::function<void()> whileAlerting;
+    /// An alert stays up, as any modal window does, until the test closes it.
+    bool alertsWait = false;
     bool hasQuit = false;
     /// What each piece of background work takes on the test clock, so that a test sees what runs at once.
     platform::Duration backgroundLength{};

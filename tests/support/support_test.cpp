@@ -160,6 +160,26 @@ TEST_F(Support, ABoxDueWhileASaveWaitsForTheLockOpensOnceTheWaitIsOverAndTimersK
     closeBox(loop);
 }
 
+TEST_F(Support, NoBoxOpensOverAnAlert)
+{
+    const QScopedValueRollback idle(DrapMenu, true);
+    cannotOpen = true;
+    loop.alertsWait = true;
+    loop.act([] {
+        Ouvrir(QUrl("https://example.org/"));
+        Alerte(TexteAlerte("Something is wrong"));
+    });
+    EXPECT_THAT(alerts(), ElementsAre(Says("Something is wrong")));
+    loop.runFor(5s);
+    ASSERT_TRUE(loop.modal());
+    EXPECT_EQ(loop.modal()->objectName(), "Alerte");
+    closeBox(loop);
+    ASSERT_TRUE(loop.runUntil([this] { return loop.modal(); }, 5s));
+    EXPECT_THAT(shown(loop), Says("https://example.org/"));
+    closeBox(loop);
+    EXPECT_EQ(loop.modal(), nullptr);
+}
+
 TEST(Texts, TypedTextIsCleaned)
 {
     const Purge name{.longueurMax = 4, .aRetirer = "\t", .sansFinsDeLigne = true};
