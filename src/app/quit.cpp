@@ -94,7 +94,11 @@ void Sortie::EnregistrerLesPreferences()
 
 void Sortie::Fermer()
 {
-    ToutFermer();
+    if (ToutFermer())
+        return;
+    // A dialog has opened since the program saved, and nothing that it asks can be kept now.
+    Fncts::AnnulerLesModales();
+    AuTourSuivant();
 }
 
 bool Sortie::ToutFermer()

@@ -21,7 +21,8 @@ public:
         /// The game has stopped; a score that another instance's lock holds up gets a few seconds more, then
         /// the preferences are written. A save may be telling something meanwhile.
         Enregistrement,
-        /// `DrapOkQuit`: every window accepts to close, and the event loop ends.
+        /// `DrapOkQuit`: every window is asked at each turn to close until all accept, and the event loop
+        /// ends.
         Fermeture,
     };
 
@@ -44,7 +45,7 @@ private:
     void AuTourSuivant();
     void Enregistrer();
     void EnregistrerLesPreferences();
-    /// The last step.
+    /// The end of the sequence, which goes on at each turn until every window has accepted.
     void Fermer();
     /// Every window is asked to close, the front one first, and the event loop ends once all have
     /// accepted. False when one refused.

@@ -181,3 +181,16 @@ TEST_F(Logout, DuringAResetThatWaitsForTheLockEndsAsSoonAsTheResetIsSaved)
     EXPECT_THAT(said, HasSubstr("Pairlume_FAQ.html")) << "What nobody could be shown";
     EXPECT_EQ(dialog(), "");
 }
+
+TEST_F(Logout, EndsAlsoWhenAWindowOpensAfterThePreferencesAreSaved)
+{
+    start({});
+    std::raise(SIGTERM);
+    ASSERT_TRUE(loop.runUntil([] { return app().DrapOkQuit; }));
+    ASSERT_FALSE(loop.hasQuit);
+    // As the start does at a first launch once its deck has loaded, which may come just then.
+    loop.act([] { app().AppleAPropos_Action(); });
+    ASSERT_EQ(dialog(), "WinInfos");
+    EXPECT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, kHangs));
+    EXPECT_EQ(dialog(), "");
+}
