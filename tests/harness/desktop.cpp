@@ -5,6 +5,7 @@
 #include "platform/places.h"
 #include "platform/random.h"
 #include "platform/windowing.h"
+#include "support/dialogs.h"
 #include "support/interlocutor.h"
 #include "texts/localisation.h"
 
@@ -39,6 +40,8 @@ Desktop::Desktop()
     platform::setKeyboard(this);
     platform::setSoundOutput(&speakers_);
     platform::setOpener(this);
+    // As the application does from its start.
+    Fncts::ParlerA(Fncts::Joueur());
 }
 
 Desktop::~Desktop()
