@@ -62,7 +62,8 @@ void TestLoop::runInBackground(Task work, Task done)
 {
     ++startedInBackground;
     mostInBackground = std::max(mostInBackground, ++inBackground);
-    schedule(backgroundLength, [this, work = std::move(work), done = std::move(done)] {
+    // As on the real loop, it comes back in the middle of a hold too.
+    scheduleThroughHolds(backgroundLength, [this, work = std::move(work), done = std::move(done)] {
         work();
         --inBackground;
         done();

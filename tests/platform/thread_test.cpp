@@ -78,14 +78,20 @@ TEST_F(Threads, RunWhileAHandlerIsHeldButTimersWait)
     EXPECT_THAT(order, testing::ElementsAre("thread", "handler", "timer"));
 }
 
-TEST_F(Threads, WhatComesDueInAHoldRunsAtItsEndInTheOrderItCameDueUnlessCancelledMeanwhile)
+TEST_F(Threads, AndBackgroundWorkGoOnInAHoldWhileWhatElseComesDueRunsAtItsEndInTheOrderItCameDue)
 {
     using testing::Pair;
     std::vector<std::pair<std::string, platform::Duration>> ran;
     const auto note = [&](std::string what) { return [&, what] { ran.emplace_back(what, loop.now()); }; };
     platform::Timer timer(note("timer"));
+    Thread thread;
+    loop.backgroundLength = 20ms;
     const platform::Duration start = loop.now();
     loop.act([&] {
+        thread.start([&] {
+            thread.await([] { return 0; });
+            note("background")();
+        });
         loop.schedule(30ms, note("task"));
         timer.startOnce(10ms);
         const platform::EventLoop::TaskId cancelled = loop.schedule(20ms, note("cancelled"));
@@ -100,8 +106,9 @@ TEST_F(Threads, WhatComesDueInAHoldRunsAtItsEndInTheOrderItCameDueUnlessCancelle
         note("handler")();
     });
     loop.runFor(1s);
-    EXPECT_THAT(ran, testing::ElementsAre(Pair("outside", start + 40ms), Pair("handler", start + 100ms),
-                                          Pair("timer", start + 100ms), Pair("task", start + 100ms)));
+    EXPECT_THAT(ran, testing::ElementsAre(Pair("background", start + 20ms), Pair("outside", start + 40ms),
+                                          Pair("handler", start + 100ms), Pair("timer", start + 100ms),
+                                          Pair("task", start + 100ms)));
 }
 
 TEST(RealLoop, BackgroundWorkLeavesTheMainThreadFreeAndBringsBackItsFailure)
