@@ -8,6 +8,7 @@
 #include "platform/session_end.h"
 #include "settings/app.h"
 #include "support/alerts.h"
+#include "support/dialogs.h"
 #include "support/interlocutor.h"
 #include "support/media.h"
 #include "support/state.h"

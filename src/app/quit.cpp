@@ -15,8 +15,7 @@ Sortie::Sortie(WinMain& fenetre) : fenetre_(fenetre), TimerQuit([this] { Avancer
 
 void Sortie::Quitter()
 {
-    if (Fenetre::ToutesAcceptentDeQuitter())
-        platform::eventLoop().quit();
+    ToutFermer();
 }
 
 void Sortie::Demander()
@@ -54,31 +53,34 @@ void Sortie::Avancer()
         // Their callers go on once this turn is over, and one of them may open another.
         if (Fncts::AnnulerLesModales())
             return AuTourSuivant();
-        fenetre_.Immobiliser();
-        etape_ = Etape::ScoresEnAttente;
-        // A start that did not complete writes nothing.
-        if (std::exchange(Fncts::AinitProg, false)) {
-            EnregistrerAvantDeQuitter(fenetre_.scores);
-            etape_ = Etape::Enregistrement;
-            EnregistrerLesPreferences();
-        }
+        Enregistrer();
         app().DrapOkQuit = true;
         etape_ = Etape::Fermeture;
         return AuTourSuivant();
-    case Etape::ScoresEnAttente:
     case Etape::Enregistrement:
         // A save is telling something, which nobody will answer once the session has ended.
         if (personneNeRepond_)
             Fncts::AnnulerLesModales();
         return;
     case Etape::Fermeture:
-        return Quitter();
+        return Fermer();
     }
 }
 
 void Sortie::AuTourSuivant()
 {
     TimerQuit.startOnce(Durees::kQuitter);
+}
+
+void Sortie::Enregistrer()
+{
+    fenetre_.Immobiliser();
+    etape_ = Etape::Enregistrement;
+    // A start that did not complete writes nothing.
+    if (std::exchange(Fncts::AinitProg, false)) {
+        EnregistrerAvantDeQuitter(fenetre_.scores);
+        EnregistrerLesPreferences();
+    }
 }
 
 /// The preferences record what is left on the screen once the game has stopped: a chronometer that no
@@ -88,4 +90,21 @@ void Sortie::EnregistrerLesPreferences()
     fenetre_.AccorderChrono();
     winScores().CacherSiProvisoire();
     platform::guarded([] { app().PrefsSauver(); });
+}
+
+void Sortie::Fermer()
+{
+    if (ToutFermer())
+        return;
+    // A dialog has opened since the program saved, and nothing that it asks can be kept now.
+    Fncts::AnnulerLesModales();
+    AuTourSuivant();
+}
+
+bool Sortie::ToutFermer()
+{
+    if (!Fenetre::ToutesAcceptentDeQuitter())
+        return false;
+    platform::eventLoop().quit();
+    return true;
 }

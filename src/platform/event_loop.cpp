@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QTimerEvent>
 
@@ -51,16 +52,6 @@ public:
 
     Duration now() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
 
-    TaskId schedule(Duration delay, Task task) override
-    {
-        const auto interval = std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, Duration{}));
-        const int id = startTimer(interval, Qt::PreciseTimer);
-        tasks_[id] = std::move(task);
-        return id;
-    }
-
-    void cancel(TaskId id) override { take(static_cast<int>(id)); }
-
     void runInBackground(Task work, Task done) override
     {
         pool_.start([this, work = std::move(work), done = std::move(done)] {
@@ -82,31 +73,91 @@ public:
         loop.exec(QEventLoop::DialogExec);
     }
 
-    void runWithoutInput(Duration length) override
-    {
-        auto loop = std::make_shared<QEventLoop>();
-        schedule(length, [loop] { loop->quit(); });
-        loop->exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
     void quit() override { QCoreApplication::exit(); }
 
 private:
+    Alarm set(Duration delay, Task ring) override
+    {
+        const auto interval = std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, Duration{}));
+        const int id = startTimer(interval, Qt::PreciseTimer);
+        alarms_[id] = std::move(ring);
+        return id;
+    }
+
+    void unset(Alarm alarm) override { take(static_cast<int>(alarm)); }
+
+    void runWithoutInput(Duration length) override
+    {
+        auto loop = std::make_shared<QEventLoop>();
+        scheduleThroughHolds(length, [loop] { loop->quit(); });
+        loop->exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
     void timerEvent(QTimerEvent* event) override { take(event->timerId())(); }
 
     Task take(int id)
     {
         killTimer(id);
-        return std::move(tasks_.extract(id).mapped());
+        return std::move(alarms_.extract(id).mapped());
     }
 
-    std::map<int, Task> tasks_;
+    std::map<int, Task> alarms_;
     QThreadPool pool_;
 };
 
 EventLoop* replacement = nullptr;
 
 } // namespace
+
+EventLoop::TaskId EventLoop::schedule(Duration delay, Task task)
+{
+    return add(delay, std::move(task), false);
+}
+
+EventLoop::TaskId EventLoop::scheduleThroughHolds(Duration delay, Task task)
+{
+    return add(delay, std::move(task), true);
+}
+
+void EventLoop::cancel(TaskId id)
+{
+    const auto found = pending_.find(id);
+    if (found == pending_.end())
+        return;
+    if (found->second.alarm)
+        unset(*found->second.alarm);
+    pending_.erase(found);
+    std::erase(waiting_, id);
+}
+
+// The ids are the loop's own, not the alarms': the real loop's come back once they have rung, while a
+// task that waits out a hold may still be cancelled by its id.
+EventLoop::TaskId EventLoop::add(Duration delay, Task task, bool throughHolds)
+{
+    const TaskId id = ++lastId_;
+    Pending& pending = pending_[id] = {std::move(task), throughHolds, {}};
+    pending.alarm = set(delay, [this, id] { ring(id); });
+    return id;
+}
+
+void EventLoop::ring(TaskId id)
+{
+    const auto found = pending_.find(id);
+    found->second.alarm.reset();
+    if (holds_ > 0 && !found->second.throughHolds) {
+        waiting_.push_back(id);
+        return;
+    }
+    const Task task = std::move(found->second.task);
+    pending_.erase(found);
+    task();
+}
+
+void EventLoop::release()
+{
+    for (const TaskId id : std::exchange(waiting_, {}))
+        pending_.at(id).alarm = set({}, [this, id] { ring(id); });
+}
 
 EventLoop& eventLoop()
 {
@@ -124,6 +175,17 @@ void setEventLoop(EventLoop* loop)
 Ticks ticks()
 {
     return std::chrono::floor<Ticks>(eventLoop().now());
+}
+
+void holdFor(Duration length)
+{
+    EventLoop& loop = eventLoop();
+    ++loop.holds_;
+    const auto over = qScopeGuard([&loop] {
+        if (--loop.holds_ == 0)
+            loop.release();
+    });
+    loop.runWithoutInput(length);
 }
 
 } // namespace platform

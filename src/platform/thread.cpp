@@ -76,7 +76,7 @@ void Thread::suspend(State state)
 void Thread::wakeIn(Duration delay)
 {
     cancelWake();
-    wake_ = eventLoop().schedule(delay, [this] {
+    wake_ = eventLoop().scheduleThroughHolds(delay, [this] {
         wake_.reset();
         state_ = State::Running;
         fiber_->enter();

@@ -2,16 +2,7 @@
 
 #include "platform/failure.h"
 
-#include <QScopedValueRollback>
-
 namespace platform {
-namespace {
-
-constexpr std::chrono::milliseconds kRetryWhileHeld{10};
-
-bool held = false;
-
-} // namespace
 
 void Timer::startOnce(Duration delay)
 {
@@ -41,19 +32,9 @@ void Timer::arm(Duration delay)
 void Timer::fire()
 {
     task_.reset();
-    if (held) {
-        arm(kRetryWhileHeld);
-        return;
-    }
     if (period_)
         arm(*period_);
     guarded(action_);
-}
-
-void holdFor(Duration length)
-{
-    const QScopedValueRollback holding(held, true);
-    eventLoop().runWithoutInput(length);
 }
 
 } // namespace platform

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-/// Runs an action later, on the main thread, under `guarded`.
+/// Runs an action later, on the main thread, under `guarded`; one that comes due in a hold waits for its end.
 class Timer {
 public:
     explicit Timer(std::function<void()> action) : action_(std::move(action)) {}
@@ -27,8 +27,5 @@ private:
     std::optional<Duration> period_;
     std::optional<EventLoop::TaskId> task_;
 };
-
-/// Holds the calling handler for `length`. Threads run and windows repaint; timers and input wait.
-void holdFor(Duration length);
 
 } // namespace platform

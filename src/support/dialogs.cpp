@@ -113,7 +113,7 @@ public:
         boite.setObjectName("Alerte");
         boite.setTextFormat(Qt::PlainText);
         AfficherTexteEntier(boite);
-        platform::eventLoop().runModal(boite);
+        Montrer(boite);
     }
 
     Reponse Repondre(const Message& message) override

@@ -1,28 +1,11 @@
 #pragma once
 
-#include "support/state.h"
-#include "texts/localisation.h"
-
-class Fenetre;
+#include "support/interlocutor.h"
 
 namespace Fncts {
 
-enum class Icone { Note, Attention, Question, Stop };
-enum class Reponse { Aucune, Action, Annuler, Autre };
-
-struct Message {
-    QString texte{};
-    QString explication{};
-    QString action = Localisation::Btn_Ok();
-    /// An empty caption leaves its button out.
-    QString annuler{};
-    QString autre{};
-    Icone icone = Icone::Note;
-    /// The window that carries the box as a sheet, when it is visible.
-    Fenetre* parent = nullptr;
-    /// What Escape answers when there is a second button, which does not always mean "do nothing".
-    Reponse echappe = Reponse::Annuler;
-};
+/// The player, in boxes and choosers that wait for an answer. The application speaks to it from its start.
+Interlocuteur& Joueur();
 
 /// The program's message box. Its texts are never read as markup.
 Reponse MyDialogBox(const Message& message);

@@ -35,7 +35,7 @@ void ParlerA(Interlocuteur& qui)
 
 Interlocuteur& InterlocuteurActuel()
 {
-    return actuel ? *actuel : Joueur();
+    return actuel ? *actuel : Personne();
 }
 
 } // namespace Fncts

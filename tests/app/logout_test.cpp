@@ -1,7 +1,9 @@
 #include "game/durations.h"
 #include "harness/program.h"
 #include "scores/score_table.h"
+#include "scores/win_scores.h"
 #include "support/files.h"
+#include "support/system.h"
 
 #include <QLineEdit>
 
@@ -143,4 +145,52 @@ TEST_F(Logout, KeepsTheRankedGameWhoseNameIsBeingTyped)
     EXPECT_LT(endSession(), 1s);
     EXPECT_EQ(stored()[0].MNom, "Zoé");
     EXPECT_EQ(storedPref("Nom Record"), "Zoé");
+}
+
+TEST_F(Logout, DuringAResetThatWaitsForTheLockEndsAsSoonAsTheResetIsSaved)
+{
+    // Another instance lets go of the lock a moment into the Reset. Meanwhile the desktop says that it could
+    // not open a page, and the session ends.
+    constexpr auto kGoesOn = 100ms;
+    constexpr auto kLogout = 50ms;
+    start({});
+    changeSomething();
+    quit();
+    const QString byQuit = prefsBesideTheDate();
+
+    tableFile().write(EcrireScores(Inserer({}, 0, Score::De("Ann", 10s))).toUtf8());
+    start({});
+    changeSomething();
+    press("BoutonReset", &winScores());
+    cannotOpen = true;
+    loop.act([] { Fncts::OuvrirPage("/Kiln/PgAide/Pairlume_FAQ.html"); });
+    StalledInstance other(dataFolder());
+    other.goOnAfter(kGoesOn);
+    loop.scheduleThroughHolds(kLogout, [] { std::raise(SIGTERM); });
+    testing::internal::CaptureStderr();
+    const platform::Duration before = loop.now();
+    answer(Btn_Reset());
+    ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, 2 * Durees::kEnregistrementAuDepart));
+    const platform::Duration took = loop.now() - before;
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(EstVierge(stored()));
+    EXPECT_EQ(prefsBesideTheDate(), byQuit);
+    EXPECT_GE(took, kGoesOn);
+    EXPECT_LT(took, kGoesOn + Durees::kAttenteDuVerrou) << "The quit waited for nothing but the Reset";
+    EXPECT_THAT(said, HasSubstr("Pairlume_FAQ.html")) << "What nobody could be shown";
+    EXPECT_EQ(dialog(), "");
+}
+
+TEST_F(Logout, EndsAlsoWhenAWindowOpensAfterThePreferencesAreSaved)
+{
+    start({});
+    std::raise(SIGTERM);
+    ASSERT_TRUE(loop.runUntil([] { return app().DrapOkQuit; }));
+    ASSERT_FALSE(loop.hasQuit);
+    // As the start does at a first launch once its deck has loaded, which may come just then.
+    loop.act([] { app().AppleAPropos_Action(); });
+    ASSERT_EQ(dialog(), "WinInfos");
+    EXPECT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, kHangs));
+    EXPECT_EQ(dialog(), "");
 }

@@ -5,6 +5,7 @@
 #include "platform/places.h"
 #include "platform/random.h"
 #include "platform/windowing.h"
+#include "support/dialogs.h"
 #include "support/interlocutor.h"
 #include "texts/localisation.h"
 
@@ -39,6 +40,8 @@ Desktop::Desktop()
     platform::setKeyboard(this);
     platform::setSoundOutput(&speakers_);
     platform::setOpener(this);
+    // As the application does from its start.
+    Fncts::ParlerA(Fncts::Joueur());
 }
 
 Desktop::~Desktop()
@@ -102,7 +105,7 @@ void Desktop::reveal(const FileItem& item, OrElse orElse)
 void Desktop::refuseLater(OrElse orElse)
 {
     if (cannotOpen)
-        loop.schedule(1ms, [orElse = std::move(orElse)] { platform::guarded(orElse); });
+        loop.scheduleThroughHolds(1ms, [orElse = std::move(orElse)] { platform::guarded(orElse); });
 }
 
 bool Desktop::launch(const FileItem& program)

@@ -231,7 +231,7 @@ StalledInstance::~StalledInstance()
 
 void StalledInstance::goOnAfter(platform::Duration delay, std::function<void()> rest)
 {
-    goingOn_ = platform::eventLoop().schedule(delay, [this, rest = std::move(rest)] {
+    goingOn_ = platform::eventLoop().scheduleThroughHolds(delay, [this, rest = std::move(rest)] {
         goingOn_.reset();
         if (rest)
             rest();

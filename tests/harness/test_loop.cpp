@@ -47,22 +47,23 @@ void TestLoop::runFor(Duration length)
     runUntil([] { return false; }, length);
 }
 
-TestLoop::TaskId TestLoop::schedule(Duration delay, Task task)
+TestLoop::Alarm TestLoop::set(Duration delay, Task ring)
 {
-    tasks_[{now_ + std::max(delay, Duration{}), ++lastId_}] = std::move(task);
+    tasks_[{now_ + std::max(delay, Duration{}), ++lastId_}] = std::move(ring);
     return lastId_;
 }
 
-void TestLoop::cancel(TaskId id)
+void TestLoop::unset(Alarm alarm)
 {
-    std::erase_if(tasks_, [id](const auto& task) { return task.first.second == id; });
+    std::erase_if(tasks_, [alarm](const auto& task) { return task.first.second == alarm; });
 }
 
 void TestLoop::runInBackground(Task work, Task done)
 {
     ++startedInBackground;
     mostInBackground = std::max(mostInBackground, ++inBackground);
-    schedule(backgroundLength, [this, work = std::move(work), done = std::move(done)] {
+    // As on the real loop, it comes back in the middle of a hold too.
+    scheduleThroughHolds(backgroundLength, [this, work = std::move(work), done = std::move(done)] {
         work();
         --inBackground;
         done();
@@ -75,7 +76,8 @@ void TestLoop::runModal(QWidget& window)
         alerts.append(static_cast<QMessageBox&>(window).text());
         if (whileAlerting)
             whileAlerting();
-        return;
+        if (!alertsWait)
+            return;
     }
     modals_.push_back(&window);
     window.show();
@@ -86,7 +88,7 @@ void TestLoop::runModal(QWidget& window)
 void TestLoop::runWithoutInput(Duration length)
 {
     bool over = false;
-    schedule(length, [&] { over = true; });
+    scheduleThroughHolds(length, [&] { over = true; });
     pump([&] { return over; }, false);
 }
 

@@ -36,6 +36,8 @@ public:
     QStringList alerts;
     /// Runs where an alert would be shown, while the program waits for the player.
     std::function<void()> whileAlerting;
+    /// An alert stays up, as any modal window does, until the test closes it.
+    bool alertsWait = false;
     bool hasQuit = false;
     /// What each piece of background work takes on the test clock, so that a test sees what runs at once.
     platform::Duration backgroundLength{};
@@ -45,22 +47,22 @@ public:
     int mostInBackground = 0;
 
     platform::Duration now() const override { return now_; }
-    TaskId schedule(platform::Duration delay, Task task) override;
-    void cancel(TaskId id) override;
     void runInBackground(Task work, Task done) override;
     void runModal(QWidget& window) override;
-    void runWithoutInput(platform::Duration length) override;
     void quit() override { hasQuit = true; }
 
 private:
+    Alarm set(platform::Duration delay, Task ring) override;
+    void unset(Alarm alarm) override;
+    void runWithoutInput(platform::Duration length) override;
     void pump(const Condition& done, bool takesInput);
     bool step(bool takesInput);
 
     platform::Duration now_;
     platform::Duration horizon_{};
     Condition stop_;
-    TaskId lastId_ = 0;
-    std::map<std::pair<platform::Duration, TaskId>, Task> tasks_;
+    Alarm lastId_ = 0;
+    std::map<std::pair<platform::Duration, Alarm>, Task> tasks_;
     std::deque<Task> inputs_;
     std::vector<QWidget*> modals_;
     platform::Fiber program_;

@@ -303,7 +303,7 @@ TEST(FileLocks, AreHeldInTurnAndABusyOneIsWaitedForBriefly)
     EXPECT_EQ(busy, State::busy);
     EXPECT_GE(waited, kPatience);
 
-    loop.schedule(kPatience / 2, [&] { first.reset(); });
+    loop.scheduleThroughHolds(kPatience / 2, [&] { first.reset(); });
     const auto [held, waitedForIt] = ask();
     EXPECT_EQ(held, State::held) << "Taken as soon as the other holder lets go";
     EXPECT_GE(waitedForIt, kPatience / 2);

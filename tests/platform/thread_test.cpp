@@ -78,6 +78,39 @@ TEST_F(Threads, RunWhileAHandlerIsHeldButTimersWait)
     EXPECT_THAT(order, testing::ElementsAre("thread", "handler", "timer"));
 }
 
+TEST_F(Threads, AndBackgroundWorkGoOnInAHoldWhileWhatElseComesDueRunsAtItsEndInTheOrderItCameDue)
+{
+    using testing::Pair;
+    std::vector<std::pair<std::string, platform::Duration>> ran;
+    const auto note = [&](std::string what) { return [&, what] { ran.emplace_back(what, loop.now()); }; };
+    platform::Timer timer(note("timer"));
+    Thread thread;
+    loop.backgroundLength = 20ms;
+    const platform::Duration start = loop.now();
+    loop.act([&] {
+        thread.start([&] {
+            thread.await([] { return 0; });
+            note("background")();
+        });
+        loop.schedule(30ms, note("task"));
+        timer.startOnce(10ms);
+        const platform::EventLoop::TaskId cancelled = loop.schedule(20ms, note("cancelled"));
+        // Another process, say, which goes on in a hold.
+        loop.scheduleThroughHolds(40ms, [&, cancelled] {
+            note("outside")();
+            loop.cancel(cancelled);
+        });
+        // What the first hold let go waits again for the end of the next.
+        platform::holdFor(50ms);
+        platform::holdFor(50ms);
+        note("handler")();
+    });
+    loop.runFor(1s);
+    EXPECT_THAT(ran, testing::ElementsAre(Pair("background", start + 20ms), Pair("outside", start + 40ms),
+                                          Pair("handler", start + 100ms), Pair("timer", start + 100ms),
+                                          Pair("task", start + 100ms)));
+}
+
 TEST(RealLoop, BackgroundWorkLeavesTheMainThreadFreeAndBringsBackItsFailure)
 {
     // The work waits for the main thread to beat three times, which a main thread kept busy never does.

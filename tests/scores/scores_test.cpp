@@ -972,7 +972,7 @@ TEST_F(Ranking, AWholeTableThatAnotherInstanceSavesWhileThisOneStartsStaysWhereI
         };
         std::function<void()> watch = [&] {
             if (beeps == 0)
-                loop.schedule(1ms, watch);
+                loop.scheduleThroughHolds(1ms, watch);
             else if (stalled)
                 other.emplace(lock, 0ms);
             else
@@ -980,7 +980,7 @@ TEST_F(Ranking, AWholeTableThatAnotherInstanceSavesWhileThisOneStartsStaysWhereI
         };
         writePrefs({});
         beeps = 0;
-        startWith([&] { loop.schedule(0ms, watch); });
+        startWith([&] { loop.scheduleThroughHolds(0ms, watch); });
         if (stalled) {
             ASSERT_FALSE(setAside.exists()) << "Left to the instance that holds the lock";
             save();

@@ -1,6 +1,7 @@
 #include "harness/desktop.h"
 #include "harness/pixels.h"
 #include "platform/style.h"
+#include "platform/timer.h"
 #include "support/alerts.h"
 #include "support/cipher.h"
 #include "support/colon_paths.h"
@@ -8,6 +9,7 @@
 #include "support/files.h"
 #include "support/interlocutor.h"
 #include "support/media.h"
+#include "support/system.h"
 #include "support/text.h"
 #include "texts/localisation.h"
 
@@ -311,6 +313,75 @@ TEST_F(MessageBoxes, ReturnAndEscapeAnswerAsTheyDidWhicheverControlHasTheFocus)
         });
         EXPECT_EQ(given, answer);
     }
+}
+
+namespace {
+
+QString shown(const TestLoop& loop)
+{
+    const auto* box = qobject_cast<const QMessageBox*>(loop.modal());
+    return box ? box->text() : QString();
+}
+
+void closeBox(TestLoop& loop)
+{
+    auto* box = qobject_cast<QMessageBox*>(loop.modal());
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->buttons().size(), 1);
+    loop.act([box] { box->buttons().front()->click(); });
+}
+
+} // namespace
+
+TEST_F(Support, ABoxDueWhileASaveWaitsForTheLockOpensOnceTheWaitIsOverAndTimersKeepTime)
+{
+    ASSERT_TRUE(DefDossAppDataPref());
+    const QScopedValueRollback idle(DrapMenu, true);
+    cannotOpen = true;
+    constexpr auto kGoesOn = 100ms;
+    StalledInstance other(DossierPref);
+    other.goOnAfter(kGoesOn);
+    std::optional<platform::Duration> fired;
+    platform::Timer timer([&] { fired = loop.now(); });
+    const platform::Duration start = loop.now();
+    std::optional<platform::Duration> locked;
+    loop.act([&] {
+        // Nothing can open it, which the desktop says just as the save begins.
+        Ouvrir(QUrl("https://example.org/"));
+        timer.startOnce(10ms);
+        const VerrouDesDonnees verrou(200ms);
+        EXPECT_FALSE(verrou.Occupe());
+        locked = loop.now();
+    });
+    ASSERT_TRUE(loop.runUntil([this] { return loop.modal(); }, 5s));
+    ASSERT_TRUE(locked);
+    EXPECT_GE(*locked - start, kGoesOn);
+    EXPECT_EQ(loop.now(), *locked) << "The box waited for the end of the wait, and no longer";
+    EXPECT_THAT(shown(loop), Says("https://example.org/"));
+    ASSERT_TRUE(loop.runUntil([&] { return fired.has_value(); }, 5s));
+    EXPECT_EQ(*fired, *locked) << "The timer fired as the wait ended, and did not wait for the box";
+    EXPECT_THAT(shown(loop), Says("https://example.org/"));
+    closeBox(loop);
+}
+
+TEST_F(Support, NoBoxOpensOverAnAlert)
+{
+    const QScopedValueRollback idle(DrapMenu, true);
+    cannotOpen = true;
+    loop.alertsWait = true;
+    loop.act([] {
+        Ouvrir(QUrl("https://example.org/"));
+        Alerte(TexteAlerte("Something is wrong"));
+    });
+    EXPECT_THAT(alerts(), ElementsAre(Says("Something is wrong")));
+    loop.runFor(5s);
+    ASSERT_TRUE(loop.modal());
+    EXPECT_EQ(loop.modal()->objectName(), "Alerte");
+    closeBox(loop);
+    ASSERT_TRUE(loop.runUntil([this] { return loop.modal(); }, 5s));
+    EXPECT_THAT(shown(loop), Says("https://example.org/"));
+    closeBox(loop);
+    EXPECT_EQ(loop.modal(), nullptr);
 }
 
 TEST(Texts, TypedTextIsCleaned)
