@@ -177,14 +177,9 @@ QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& id
 LignesLues LireLignes(const FileItem& fichier, qint64 plusLongue, qint64 limite, FileItem::Identity& identite)
 {
     const FileItem::Lines lues = fichier.readLines(plusLongue, limite, identite);
-    LignesLues lignes{.texte = {}, .entieres = lues.leftOut == 0};
-    QStringList textes;
-    for (const QByteArray& ligne : lues.kept) {
-        lignes.entieres = lignes.entieres && EstDuTexte(ligne);
-        textes.append(NettoiBadEncod(ligne));
-    }
-    lignes.texte = textes.join(u'\n');
-    return lignes;
+    const QByteArrayView octets = QByteArrayView(lues.kept).chopped(lues.kept.isEmpty() ? 0 : 1);
+    return {.texte = NettoiBadEncod(octets.toByteArray()),
+            .entieres = lues.leftOut == 0 && EstDuTexte(octets)};
 }
 
 void EcrireTexte(const FileItem& fichier, const QString& texte, const QString& routine)

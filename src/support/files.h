@@ -74,11 +74,12 @@ QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& id
 struct LignesLues {
     /// Cleaned, with LF line ends.
     QString texte;
-    /// Every line is there as it stands: none was too long, and none held bytes that are no text.
+    /// Every line is there as it stands: none was too long or past the limit, and none held bytes that are
+    /// no text.
     bool entieres = true;
 };
-/// A UTF-8 file's lines of at most `plusLongue` bytes, up to `limite` bytes in all; the file is read to its
-/// end whatever it holds. Throws when it cannot be read.
+/// A UTF-8 file's lines of at most `plusLongue` bytes, in its first `limite` bytes, line ends included; the
+/// rest is never read. Throws when it cannot be read.
 LignesLues LireLignes(const FileItem& fichier, qint64 plusLongue, qint64 limite,
                       FileItem::Identity& identite);
 

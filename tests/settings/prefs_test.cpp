@@ -334,6 +334,8 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
     const QByteArray asUtf16 = utf16(QString(own));
     QByteArray withoutVersionAndVolume = own.sliced(second);
     withoutVersionAndVolume.replace("Vol Son :@: 35\n", "");
+    // The file is read up to 1 MiB, line ends included.
+    const QByteArray mebibyteOfLineEnds(1024 * 1024, '\n');
     const struct {
         const char* what;
         QByteArray file;
@@ -341,9 +343,14 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
         bool keptAside;
         const char* volume;
     } cases[] = {
-        {"a line of 1 MiB", withLine(QByteArray(1024 * 1024, 'x')), Txt_PrefsLuesEnPartie(), true, "35"},
+        {"a line of half a MiB", withLine(QByteArray(512 * 1024, 'x')), Txt_PrefsLuesEnPartie(), true, "35"},
         {"the longest line", withLine(longest), "", false, "35"},
         {"one byte longer", withLine(longest + 'x'), Txt_PrefsLuesEnPartie(), true, "35"},
+        {"1 MiB of empty lines after the settings", own + mebibyteOfLineEnds, Txt_PrefsLuesEnPartie(), true,
+         "35"},
+        {"the settings after 1 MiB of empty lines",
+         own.left(second) + mebibyteOfLineEnds + own.sliced(second), Txt_PrefsLuesEnPartieReinit(), true,
+         "80"},
         {"UTF-16", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
         {"UTF-16 again", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
         {"a damaged version", "VersionPrefs :@: Prefs v.1.9" + own.sliced(second - 1), "", false, "35"},
