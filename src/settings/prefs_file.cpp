@@ -31,11 +31,14 @@ LecturePrefs LireFichierPrefs()
         return lecture;
     // A file that cannot be opened is still told apart from one put in its place later.
     lecture.identite = fichier.identity().value_or(FileItem::Identity{});
+    std::optional<LignesLues> lues;
     lecture.illisible = !platform::succeeds([&] {
-        const LignesLues lues = LireLignes(fichier, kPlusLongueLigne, kPlusGrandFichier, lecture.identite);
-        lecture.texte = lues.texte;
-        lecture.enPartie = !lues.entieres;
-    });
+        lues = LireLignes(fichier, kPlusLongueLigne, kPlusGrandFichier, lecture.identite);
+    }) || lues->rienDeLisible;
+    if (!lecture.illisible) {
+        lecture.texte = lues->texte;
+        lecture.enPartie = !lues->entieres;
+    }
     return lecture;
 }
 

@@ -7,9 +7,9 @@
 /// What the preferences file holds: no text when there is none, or when it cannot be read.
 struct LecturePrefs {
     std::optional<QString> texte;
-    /// There is a file, but it could not be read.
+    /// There is a file, but nothing of it could be read.
     bool illisible = false;
-    /// Only some of it could be read: a line was too long, or held bytes that are no text.
+    /// Only some of it could be read: a line was too long or past the limit, or held bytes that are no text.
     bool enPartie = false;
     /// Which file was read, or could not be.
     FileItem::Identity identite;

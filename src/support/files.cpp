@@ -178,8 +178,11 @@ LignesLues LireLignes(const FileItem& fichier, qint64 plusLongue, qint64 limite,
 {
     const FileItem::Lines lues = fichier.readLines(plusLongue, limite, identite);
     const QByteArrayView octets = QByteArrayView(lues.kept).chopped(lues.kept.isEmpty() ? 0 : 1);
-    return {.texte = NettoiBadEncod(octets.toByteArray()),
-            .entieres = lues.leftOut == 0 && EstDuTexte(octets)};
+    // A NUL is no text either, and would be written back.
+    LignesLues lignes{.texte = NettoiBadEncod(octets.toByteArray()).remove(QChar::Null),
+                      .entieres = lues.leftOut == 0 && EstDuTexte(octets)};
+    lignes.rienDeLisible = !lignes.entieres && lignes.texte.count(u'\n') == lignes.texte.size();
+    return lignes;
 }
 
 void EcrireTexte(const FileItem& fichier, const QString& texte, const QString& routine)

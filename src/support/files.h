@@ -72,11 +72,14 @@ QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& id
 
 /// What a file's lines were, as far as they could be read.
 struct LignesLues {
-    /// Cleaned, with LF line ends.
+    /// Cleaned of what is no text, NUL included, with LF line ends.
     QString texte;
     /// Every line is there as it stands: none was too long or past the limit, and none held bytes that are
     /// no text.
     bool entieres = true;
+    /// Not one character but line ends could be read: the file held only what is no text, as a crash may
+    /// leave it full of NUL, or lines too long.
+    bool rienDeLisible = false;
 };
 /// A UTF-8 file's lines of at most `plusLongue` bytes, in its first `limite` bytes, line ends included; the
 /// rest is never read. Throws when it cannot be read.

@@ -107,15 +107,20 @@ TEST_F(PrefsFormat, EachRangeTakesItsLastValueAndRefusesTheNext)
     }
 }
 
-TEST_F(PrefsFormat, NoValueCanAddALine)
+TEST_F(PrefsFormat, NoValueCanAddALineOrMakeTheFileNoText)
 {
     Preferences prefs;
     prefs.souvenirs.PathJeuCourant = "x\nVol Son :@: 1\rAnimation :@: False";
     prefs.souvenirs.DossierPlxSupp = home.folder("two\nlines");
+    // From the clipboard, say.
+    prefs.souvenirs.NomRecord = QString("Z") + QChar::Null + "ed";
     const QString file = EcrirePreferences(prefs);
     EXPECT_EQ(file.count('\n') + file.count('\r'), 39);
     EXPECT_TRUE(file.startsWith("VersionPrefs :@: Prefs v.1.8\n"));
-    EXPECT_TRUE(LirePreferences(file, {}).options.Animations);
+    EXPECT_TRUE(Fncts::EstDuTexte(file.toUtf8()));
+    const Preferences read = LirePreferences(file, {});
+    EXPECT_TRUE(read.options.Animations);
+    EXPECT_EQ(read.souvenirs.NomRecord, "Zed");
 }
 
 TEST_F(PrefsFormat, WhatLiesBesideTheApplicationMovesWithIt)
@@ -351,8 +356,9 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
         {"the settings after 1 MiB of empty lines",
          own.left(second) + mebibyteOfLineEnds + own.sliced(second), Txt_PrefsLuesEnPartieReinit(), true,
          "80"},
-        {"UTF-16", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
-        {"UTF-16 again", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
+        // Its NUL bytes are no text, and its byte order mark no UTF-8, but the rest reads.
+        {"UTF-16", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "35"},
+        {"UTF-16 again", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "35"},
         {"a damaged version", "VersionPrefs :@: Prefs v.1.9" + own.sliced(second - 1), "", false, "35"},
         {"no version and a line less", withoutVersionAndVolume, Txt_FormatPrefChange(), false, "80"},
     };
@@ -381,6 +387,45 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
         }
     }
     EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 1 + copies) << "No other copy";
+}
+
+TEST_F(Prefs, ANulInAValueIsSetAsideOnceAndNeverWrittenBack)
+{
+    QStringList keys = InitCharTouches();
+    std::ranges::reverse(keys);
+    const QString nul(QChar::Null);
+    const std::array<QString, 3> cases[] = {
+        {"Nom Record", "Z" + nul + "ed", "Zed"},
+        {"Groupe Jeux", ":#\tBir" + nul + "ds#", ":#\tBirds#"},
+        {"Touches Clavier", keys.join(' ').insert(5, nul), keys.join(' ')},
+    };
+    for (const auto& [key, value, stored] : cases) {
+        SCOPED_TRACE(key.toStdString());
+        for (const QString& name : namesIn(dataFolder()))
+            dataFolder().child(name).remove();
+        start({key + '=' + value});
+        EXPECT_THAT(message(), Says(Txt_PrefsGardees().left(20)));
+        dismissDialogs();
+        quit();
+        EXPECT_FALSE(contentOf(prefsFile()).contains('\0'));
+        EXPECT_EQ(storedPref(key), stored);
+        start();
+        EXPECT_EQ(message(), "");
+        EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 2) << "Set aside once";
+    }
+}
+
+TEST_F(Prefs, AFileWithNothingToReadIsTakenForOneThatCouldNotBeRead)
+{
+    // What a crash may leave of a file.
+    const QByteArray file(4096, '\0');
+    prefsFile().write(file);
+    start();
+    EXPECT_EQ(beeps, 3);
+    EXPECT_THAT(message(), Says(Txt_ErreurLectPref().left(20)));
+    EXPECT_EQ(contentOf(dataFolder().child(Fncts::NomMisALEcart(prefsFile().name(), 1))), file);
+    answer(Btn_Ok());
+    EXPECT_EQ(dialog(), "WinInfos") << "A first launch";
 }
 
 TEST_F(Prefs, AFileThatCannotBeReadOrWrittenIsReportedAndTheProgramGoesOn)

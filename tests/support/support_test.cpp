@@ -221,11 +221,30 @@ TEST(Files, LinesAreReadUpToTheLimitLineEndsIncludedAndOnlyThoseThatCannotBeTake
 TEST(Files, ReadLinesAreCleanedOfWhatIsNoText)
 {
     const Sandbox box;
-    const FileItem file = box.file("lines", "Zo\xc3\xa9\nb\0c\nd\xff"_ba);
-    FileItem::Identity identity;
-    const LignesLues read = LireLignes(file, 64 * 1024, 1024 * 1024, identity);
-    EXPECT_TRUE(read.texte == QString::fromUtf8("Zo\xc3\xa9\nb\0c\nd", 10)) << read.texte.toStdString();
-    EXPECT_FALSE(read.entieres);
+    const struct {
+        QByteArray content;
+        QString text;
+        bool whole;
+        bool nothingReadable;
+    } cases[] = {
+        {"Zo\xc3\xa9\nb\0c\nd\xff"_ba, "Zoé\nbc\nd", false, false},
+        {"", "", true, false},
+        {"\n", "", true, false},
+        // What a crash may leave of a file.
+        {QByteArray(4096, '\0'), "", false, true},
+        {"\0\n\0\0\xff\n"_ba, "\n", false, true},
+        {QByteArray(64 * 1024 + 1, 'x'), "", false, true},
+    };
+    for (const auto& [content, text, whole, nothingReadable] : cases) {
+        SCOPED_TRACE(content.left(20).toPercentEncoding().toStdString());
+        const FileItem file = box.file("lines");
+        file.write(content);
+        FileItem::Identity identity;
+        const LignesLues read = LireLignes(file, 64 * 1024, 1024 * 1024, identity);
+        EXPECT_TRUE(read.texte == text) << read.texte.left(40).toStdString();
+        EXPECT_EQ(read.entieres, whole);
+        EXPECT_EQ(read.rienDeLisible, nothingReadable);
+    }
 }
 
 TEST_F(Support, EarlierPreferencesMoveIntoANewDataFolderOnly)
