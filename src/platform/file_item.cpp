@@ -58,6 +58,17 @@ void check(const std::error_code& error, const FileItem& item)
 
 constexpr qint64 kChunk = qint64{64} * 1024;
 
+/// In the system's words where it has some.
+QString whyNoRegularFile(const FileItem& item)
+{
+    const FileItem target = item.resolved();
+    if (!target || !target.exists())
+        return QString::fromLocal8Bit(std::strerror(ENOENT));
+    if (target.isFolder())
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
+    return "not a regular file";
+}
+
 /// Cuts bytes into lines as they come, keeping none that is too long whole in memory.
 class LineSplitter {
 public:
@@ -350,9 +361,13 @@ FileItem::Lines FileItem::readLines(qint64 longest, qint64 limit, Identity& iden
 void FileItem::openToRead(QFile& file, Identity& identity) const
 {
     // Opening a pipe would wait for a writer for ever.
+    if (!isRegularFile())
+        throw Failure(path_, whyNoRegularFile(*this));
     struct stat status {};
-    if (!isRegularFile() || !file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &status) != 0)
-        throw Failure(path_, "cannot be opened");
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(path_, file.errorString());
+    if (::fstat(file.handle(), &status) != 0)
+        throw Failure(path_, QString::fromLocal8Bit(std::strerror(errno)));
     identity = {status.st_dev, status.st_ino};
 }
 

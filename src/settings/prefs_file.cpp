@@ -31,13 +31,18 @@ LecturePrefs LireFichierPrefs()
         return lecture;
     // A file that cannot be opened is still told apart from one put in its place later.
     lecture.identite = fichier.identity().value_or(FileItem::Identity{});
-    std::optional<LignesLues> lues;
-    lecture.illisible = !platform::succeeds([&] {
-        lues = LireLignes(fichier, kPlusLongueLigne, kPlusGrandFichier, lecture.identite);
-    }) || lues->rienDeLisible;
-    if (!lecture.illisible) {
-        lecture.texte = lues->texte;
-        lecture.enPartie = !lues->entieres;
+    try {
+        const LignesLues lues = LireLignes(fichier, kPlusLongueLigne, kPlusGrandFichier, lecture.identite);
+        if (lues.rienDeLisible) {
+            lecture.illisible = true;
+            lecture.raison = Txt_PrefsSansTexte();
+        } else {
+            lecture.texte = lues.texte;
+            lecture.enPartie = !lues.entieres;
+        }
+    } catch (const platform::Failure& echec) {
+        lecture.illisible = true;
+        lecture.raison = echec.reason().isEmpty() ? QString::fromUtf8(echec.what()) : echec.reason();
     }
     return lecture;
 }
@@ -53,13 +58,17 @@ FileItem GarderFichierEndommage(const LecturePrefs& lecture)
 
 QString MessageDeLecture(const LecturePrefs& lecture, const Preferences& lues, const FileItem& gardee)
 {
+    const QString chemin = FichierPrefs().path();
     QString message;
-    if (lecture.illisible)
-        message = Txt_ErreurLectPref();
-    else if (lecture.enPartie)
+    if (lecture.illisible) {
+        message = Paragraphes(Txt_ErreurLectPref(), Remplir(Txt_PrefsIllisibles(), {chemin, lecture.raison}));
+    } else if (lecture.enPartie) {
         message = lues.toutesLues ? Txt_PrefsLuesEnPartie() : Txt_PrefsLuesEnPartieReinit();
-    else if (lecture.texte && !lues.versionConnue && !lues.toutesLues)
+    } else if (lecture.texte && !lues.versionConnue && !lues.toutesLues) {
         message = Txt_FormatPrefChange();
+        if (lecture.texte->trimmed().isEmpty())
+            message = Paragraphes(message, Remplir(Txt_PrefsVides(), {chemin}));
+    }
     if (gardee)
         message = Paragraphes(message, Remplir(Txt_PrefsGardees(), {gardee.name()}));
     return message;

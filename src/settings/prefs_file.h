@@ -11,6 +11,8 @@ struct LecturePrefs {
     bool illisible = false;
     /// Only some of it could be read: a line was too long or past the limit, or held bytes that are no text.
     bool enPartie = false;
+    /// Why it could not be read.
+    QString raison;
     /// Which file was read, or could not be.
     FileItem::Identity identite;
 };

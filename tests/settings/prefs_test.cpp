@@ -13,6 +13,8 @@
 
 #include <QStringEncoder>
 
+#include <cstring>
+
 using namespace Localisation;
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -415,17 +417,43 @@ TEST_F(Prefs, ANulInAValueIsSetAsideOnceAndNeverWrittenBack)
     }
 }
 
-TEST_F(Prefs, AFileWithNothingToReadIsTakenForOneThatCouldNotBeRead)
+TEST_F(Prefs, AFileWithNothingToReadIsNamedAndTheStartIsAFirstOne)
 {
-    // What a crash may leave of a file.
-    const QByteArray file(4096, '\0');
-    prefsFile().write(file);
-    start();
-    EXPECT_EQ(beeps, 3);
-    EXPECT_THAT(message(), Says(Txt_ErreurLectPref().left(20)));
-    EXPECT_EQ(contentOf(dataFolder().child(Fncts::NomMisALEcart(prefsFile().name(), 1))), file);
-    answer(Btn_Ok());
-    EXPECT_EQ(dialog(), "WinInfos") << "A first launch";
+    const struct {
+        const char* what;
+        QByteArray file;
+        QStringList said;
+        bool firstLaunch;
+        bool keptAside;
+    } cases[] = {
+        // What a crash may leave of a file.
+        {"NUL bytes",
+         QByteArray(4096, '\0'),
+         {Txt_ErreurLectPref().left(20),
+          Fncts::Remplir(Txt_PrefsIllisibles(), {prefsFile().path(), Txt_PrefsSansTexte()})},
+         true,
+         true},
+        {"nothing",
+         "",
+         {Txt_FormatPrefChange(), Fncts::Remplir(Txt_PrefsVides(), {prefsFile().path()})},
+         false,
+         false},
+    };
+    for (const auto& [what, file, said, firstLaunch, keptAside] : cases) {
+        SCOPED_TRACE(what);
+        for (const QString& name : namesIn(dataFolder()))
+            dataFolder().child(name).remove();
+        prefsFile().write(file);
+        const int before = beeps;
+        start();
+        EXPECT_EQ(beeps - before, firstLaunch ? 3 : 0);
+        for (const QString& part : said)
+            EXPECT_THAT(message(), Says(part));
+        EXPECT_EQ(message().contains(Txt_PrefsGardees().left(20)), keptAside);
+        answer(Btn_Ok());
+        EXPECT_EQ(dialog() == "WinInfos", firstLaunch);
+        dismissDialogs();
+    }
 }
 
 TEST_F(Prefs, AFileThatCannotBeReadOrWrittenIsReportedAndTheProgramGoesOn)
@@ -434,6 +462,8 @@ TEST_F(Prefs, AFileThatCannotBeReadOrWrittenIsReportedAndTheProgramGoesOn)
     start();
     EXPECT_EQ(beeps, 3);
     EXPECT_THAT(message(), Says(Txt_ErreurLectPref().left(20)));
+    EXPECT_THAT(message(),
+                Says(Fncts::Remplir(Txt_PrefsIllisibles(), {prefsFile().path(), std::strerror(EISDIR)})));
     dismissDialogs();
     quit();
     EXPECT_THAT(alerts(), ElementsAre(Says("PrefsSauver, problem while writing file!")));
