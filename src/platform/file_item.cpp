@@ -408,4 +408,17 @@ void FileItem::copyTo(const FileItem& destination) const
     }
 }
 
+void FileItem::duplicateTo(const FileItem& destination) const
+{
+    const QByteArray from = QFile::encodeName(resolved().path_);
+    const QByteArray to = QFile::encodeName(destination.path_);
+    if (::link(from, to) == 0)
+        return;
+    // Another disk, or one without hard links.
+    if (errno != EXDEV && errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+        throw Failure(path_ + " as " + destination.path_ + ": " +
+                      QString::fromLocal8Bit(std::strerror(errno)));
+    copyTo(destination);
+}
+
 } // namespace platform

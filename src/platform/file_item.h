@@ -88,6 +88,10 @@ public:
     void remove() const;
     /// Copies everything inside; the aliases of the copy lead where the originals did.
     void copyTo(const FileItem& destination) const;
+    /// Gives the file, or what its alias leads to, the name `destination` too, never over an existing item: a
+    /// hard link, whole from the first moment, or where there can be none, a copy. Nothing here writes a file
+    /// in place, so the two stay alike until one of them is replaced.
+    void duplicateTo(const FileItem& destination) const;
 
 private:
     FileItem exactChild(const QString& name) const;

@@ -149,7 +149,12 @@ QString NomMisALEcart(const QString& nom, int numero)
                                                (numero > 1 ? u'.' + QString::number(numero) : QString()));
 }
 
-FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage)
+namespace {
+
+/// Under the first name that no earlier accident has taken, and only while `fichier` leads to the file that
+/// was found damaged. No item when it is no longer there.
+FileItem Ecarter(const FileItem& fichier, const FileItem::Identity& endommage,
+                 void (FileItem::*ecarter)(const FileItem&) const)
 {
     if (fichier.identity() != endommage)
         return {};
@@ -159,8 +164,20 @@ FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endomm
     int numero = 1;
     while (ecart(numero).exists())
         ++numero;
-    fichier.moveTo(ecart(numero));
+    (fichier.*ecarter)(ecart(numero));
     return ecart(numero);
+}
+
+} // namespace
+
+FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage)
+{
+    return Ecarter(fichier, endommage, &FileItem::moveTo);
+}
+
+FileItem GarderUneCopie(const FileItem& fichier, const FileItem::Identity& endommage)
+{
+    return Ecarter(fichier, endommage, &FileItem::duplicateTo);
 }
 
 QString LireTexte(const FileItem& fichier, qint64 limite)

@@ -64,6 +64,8 @@ QString NomMisALEcart(const QString& nom, int numero);
 /// to the file that was found damaged, which another instance may have replaced since. Where it went, or no
 /// item when it is no longer there. Throws when it cannot be moved.
 FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage);
+/// The same, but the file keeps its own name too, until something whole replaces it there.
+FileItem GarderUneCopie(const FileItem& fichier, const FileItem::Identity& endommage);
 
 /// A UTF-8 file's first `limite` bytes, cleaned, with LF line ends. Throws when it cannot be read.
 QString LireTexte(const FileItem& fichier, qint64 limite);

@@ -18,6 +18,7 @@
 using namespace Localisation;
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 using PrefsFormat = Desktop;
 using Prefs = Program;
 
@@ -391,6 +392,46 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
     EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 1 + copies) << "No other copy";
 }
 
+TEST_F(Prefs, AStartEndedWhileItSpeaksOfADamagedFileLeavesEverySettingUnderTheFilesOwnName)
+{
+    start({withSupplement(), "Nb de Cartes=24", "Vol Son=35", "Nom Record=Cid"});
+    quit();
+    const QByteArray own = contentOf(prefsFile());
+    const QByteArray tooLong = QByteArray(70000, 'x') + '\n';
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool hardLinks;
+    } cases[] = {
+        {"LF", own + tooLong, true},
+        {"CR LF", QByteArray(own).replace("\n", "\r\n") + tooLong, true},
+        {"CR", QByteArray(own).replace('\n', '\r') + tooLong, true},
+        {"a disk without hard links", own + tooLong, false},
+    };
+    int copies = 0;
+    for (const auto& [what, file, hardLinks] : cases) {
+        SCOPED_TRACE(what);
+        prefsFile().write(file);
+        std::optional<DiskWithoutHardLinks> disk;
+        if (!hardLinks)
+            disk.emplace();
+        start();
+        disk.reset();
+        ASSERT_THAT(message(), Says(Txt_PrefsLuesEnPartie()));
+        // As the session ends here, without a quit.
+        EXPECT_EQ(storedPref("Nb de Cartes"), "24");
+        EXPECT_EQ(storedPref("Vol Son"), "35");
+        EXPECT_EQ(storedPref("Nom Record"), "Cid");
+        EXPECT_EQ(contentOf(dataFolder().child(Fncts::NomMisALEcart(prefsFile().name(), ++copies))), file);
+        dismissDialogs();
+        start();
+        EXPECT_EQ(message(), "");
+        EXPECT_EQ(app().VolSon, 35);
+        EXPECT_EQ(app().NomRecord, "Cid");
+        EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 1 + copies) << "No other copy";
+    }
+}
+
 TEST_F(Prefs, ANulInAValueIsSetAsideOnceAndNeverWrittenBack)
 {
     QStringList keys = InitCharTouches();
@@ -453,6 +494,40 @@ TEST_F(Prefs, AFileWithNothingToReadIsNamedAndTheStartIsAFirstOne)
         answer(Btn_Ok());
         EXPECT_EQ(dialog() == "WinInfos", firstLaunch);
         dismissDialogs();
+        if (keptAside) {
+            // As after a session that ended there, without a quit.
+            start();
+            EXPECT_EQ(message(), "") << "What was read is in the file's place";
+        }
+    }
+}
+
+TEST_F(Prefs, AFileFoundDamagedIsJudgedAgainAsItIsOnceTheLockIsHad)
+{
+    start({"Vol Son=35"});
+    quit();
+    const QByteArray own = contentOf(prefsFile());
+    const QByteArray damaged = own + QByteArray(70000, 'x') + '\n';
+    QByteArray mended = own;
+    mended.replace("Vol Son :@: 35", "Vol Son :@: 45");
+    // The other instance mends the file before it lets go, or holds the lock beyond the wait.
+    for (const bool mendsInTime : {true, false}) {
+        SCOPED_TRACE(mendsInTime);
+        prefsFile().write(damaged);
+        {
+            StalledInstance other(dataFolder());
+            other.goOnAfter(mendsInTime ? 100ms : 1s, [&] {
+                if (mendsInTime)
+                    prefsFile().write(mended);
+            });
+            start();
+            EXPECT_EQ(app().VolSon, mendsInTime ? 45 : 35);
+            EXPECT_EQ(message().isEmpty(), mendsInTime);
+            EXPECT_FALSE(message().contains(Txt_PrefsGardees().left(20)));
+            EXPECT_EQ(contentOf(prefsFile()), mendsInTime ? mended : damaged);
+            dismissDialogs();
+        }
+        EXPECT_THAT(namesIn(dataFolder()).filter("Pairlume Prefs"), ElementsAre(prefsFile().name()));
     }
 }
 
