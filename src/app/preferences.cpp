@@ -1,4 +1,5 @@
 #include "companions/win_controle.h"
+#include "game/durations.h"
 #include "game/placement.h"
 #include "game/win_main.h"
 #include "platform/desktop.h"
@@ -48,22 +49,21 @@ Disposition DispositionActuelle()
 
 bool App::PrefsCharger()
 {
-    const LecturePrefs lecture = LireFichierPrefs();
-    const FileItem gardee = GarderFichierEndommage(lecture);
-    if (lecture.illisible)
-        BeepNbT(kBipsEchec);
-    const bool premierLancement = !lecture.texte;
-    CtrlFenetrOuv({&winMain()});
-
     Preferences defauts;
     defauts.souvenirs.DateDerLaunch = DateDuJour;
     defauts.reglages.CharTouches = CharTouches;
-    const Preferences prefs = LirePreferences(lecture.texte.value_or(QString()), defauts);
+    const PrefsAuDemarrage demarrage = ChargerFichierPrefs(defauts, Durees::kAttenteDuVerrou);
+    if (demarrage.lecture.illisible)
+        BeepNbT(kBipsEchec);
+    const bool premierLancement = !demarrage.lecture.texte;
+    CtrlFenetrOuv({&winMain()});
+
+    const Preferences& prefs = demarrage.prefs;
     Reglages::operator=(prefs.reglages);
     Souvenirs::operator=(prefs.souvenirs);
     winMain().options = prefs.options;
     AffHelpTag = prefs.affHelpTag;
-    if (const QString message = MessageDeLecture(lecture, prefs, gardee); !message.isEmpty())
+    if (const QString message = MessageDeLecture(demarrage); !message.isEmpty())
         MyDialogBox({.texte = message});
 
     for (const Evenement evenement : kEvenements)

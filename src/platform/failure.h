@@ -14,15 +14,18 @@ public:
     explicit Failure(const QString& what) : std::runtime_error(what.toStdString()) {}
     /// The file at `path` cannot be read, which a message to the player may say.
     Failure(const QString& path, const QString& reason)
-        : std::runtime_error((path + ": " + reason).toStdString()), path_(path)
+        : std::runtime_error((path + ": " + reason).toStdString()), path_(path), reason_(reason)
     {
     }
 
     /// The file that could not be read; empty when the failure is not one.
     const QString& path() const { return path_; }
+    /// Why, in the system's words where it has some.
+    const QString& reason() const { return reason_; }
 
 private:
     QString path_;
+    QString reason_;
 };
 
 /// Runs `routine` and tells what ended it early, if anything did. The caller is then outside any `catch`

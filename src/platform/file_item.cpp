@@ -58,10 +58,21 @@ void check(const std::error_code& error, const FileItem& item)
 
 constexpr qint64 kChunk = qint64{64} * 1024;
 
+/// In the system's words where it has some.
+QString whyNoRegularFile(const FileItem& item)
+{
+    const FileItem target = item.resolved();
+    if (!target || !target.exists())
+        return QString::fromLocal8Bit(std::strerror(ENOENT));
+    if (target.isFolder())
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
+    return "not a regular file";
+}
+
 /// Cuts bytes into lines as they come, keeping none that is too long whole in memory.
 class LineSplitter {
 public:
-    LineSplitter(qint64 longest, qint64 limit) : longest_(longest), limit_(limit) {}
+    explicit LineSplitter(qint64 longest) : longest_(longest) {}
 
     void add(QByteArrayView bytes)
     {
@@ -85,38 +96,43 @@ public:
 
     FileItem::Lines end()
     {
-        if (!line_.isEmpty() || tooLong_)
+        if (lines_.kept.size() > lineStart_ || tooLong_)
             close();
+        return std::move(lines_);
+    }
+
+    /// The file goes on past what was read: the line being read is cut short, and the rest is not read.
+    FileItem::Lines cut()
+    {
+        lines_.kept.truncate(lineStart_);
+        ++lines_.leftOut;
         return std::move(lines_);
     }
 
 private:
     void take(QByteArrayView part)
     {
-        tooLong_ = tooLong_ || line_.size() + part.size() > longest_;
+        tooLong_ = tooLong_ || lines_.kept.size() - lineStart_ + part.size() > longest_;
         if (tooLong_)
-            line_.clear();
+            lines_.kept.truncate(lineStart_);
         else
-            line_.append(part);
+            lines_.kept.append(part);
     }
 
     void close()
     {
-        if (tooLong_ || kept_ + line_.size() > limit_) {
+        if (tooLong_)
             ++lines_.leftOut;
-        } else {
-            kept_ += line_.size();
-            lines_.kept.push_back(line_);
-        }
-        line_.clear();
+        else
+            lines_.kept.append('\n');
+        lineStart_ = lines_.kept.size();
         tooLong_ = false;
     }
 
     const qint64 longest_;
-    const qint64 limit_;
     FileItem::Lines lines_;
-    QByteArray line_;
-    qint64 kept_ = 0;
+    /// Where the line being read begins in `lines_.kept`.
+    qsizetype lineStart_ = 0;
     bool tooLong_ = false;
     bool afterCr_ = false;
 };
@@ -325,23 +341,33 @@ FileItem::Lines FileItem::readLines(qint64 longest, qint64 limit, Identity& iden
 {
     QFile file(path_);
     openToRead(file, identity);
-    LineSplitter splitter(longest, limit);
-    for (;;) {
-        const QByteArray chunk = file.read(kChunk);
+    LineSplitter splitter(longest);
+    for (qint64 left = limit;;) {
+        // One byte past the limit tells whether the file goes on beyond it.
+        const QByteArray chunk = file.read(std::min(kChunk, left + 1));
         if (file.error() != QFile::NoError)
             throw Failure(path_, file.errorString());
         if (chunk.isEmpty())
             return splitter.end();
+        if (chunk.size() > left) {
+            splitter.add(QByteArrayView(chunk).first(left));
+            return splitter.cut();
+        }
         splitter.add(chunk);
+        left -= chunk.size();
     }
 }
 
 void FileItem::openToRead(QFile& file, Identity& identity) const
 {
     // Opening a pipe would wait for a writer for ever.
+    if (!isRegularFile())
+        throw Failure(path_, whyNoRegularFile(*this));
     struct stat status {};
-    if (!isRegularFile() || !file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &status) != 0)
-        throw Failure(path_, "cannot be opened");
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(path_, file.errorString());
+    if (::fstat(file.handle(), &status) != 0)
+        throw Failure(path_, QString::fromLocal8Bit(std::strerror(errno)));
     identity = {status.st_dev, status.st_ino};
 }
 
@@ -380,6 +406,19 @@ void FileItem::copyTo(const FileItem& destination) const
     } catch (const fs::filesystem_error& error) {
         throw Failure(error.what());
     }
+}
+
+void FileItem::duplicateTo(const FileItem& destination) const
+{
+    const QByteArray from = QFile::encodeName(resolved().path_);
+    const QByteArray to = QFile::encodeName(destination.path_);
+    if (::link(from, to) == 0)
+        return;
+    // Another disk, or one without hard links.
+    if (errno != EXDEV && errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+        throw Failure(path_ + " as " + destination.path_ + ": " +
+                      QString::fromLocal8Bit(std::strerror(errno)));
+    copyTo(destination);
 }
 
 } // namespace platform

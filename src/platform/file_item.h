@@ -59,8 +59,9 @@ public:
 
     /// What `readLines` found.
     struct Lines {
-        std::vector<QByteArray> kept;
-        /// Those that were too long, or came past the limit.
+        /// Each line that was kept, followed by LF: one block, however many lines there are.
+        QByteArray kept;
+        /// The lines that were too long, and what lay past the limit.
         int leftOut = 0;
     };
 
@@ -69,8 +70,9 @@ public:
     QByteArray read(qint64 limit) const;
     /// The same, and which file was read.
     QByteArray read(qint64 limit, Identity& identity) const;
-    /// The lines of a regular file, without their ends (LF, CR LF or CR), each of at most `longest` bytes and
-    /// all together of at most `limit`: the others are left out, and the file is read to its end.
+    /// The lines of a regular file's first `limit` bytes, line ends included, each of at most `longest` bytes
+    /// without its end (LF, CR LF or CR): the others are left out, and so is the line that the limit cuts and
+    /// whatever lies past it, which is never read.
     Lines readLines(qint64 longest, qint64 limit, Identity& identity) const;
     /// Goes through a hidden temporary file beside the file, or beside what its alias leads to, which takes
     /// its place in one step once it is whole and synced, so that a failure leaves the earlier content whole.
@@ -86,6 +88,10 @@ public:
     void remove() const;
     /// Copies everything inside; the aliases of the copy lead where the originals did.
     void copyTo(const FileItem& destination) const;
+    /// Gives the file, or what its alias leads to, the name `destination` too, never over an existing item: a
+    /// hard link, whole from the first moment, or where there can be none, a copy. Nothing here writes a file
+    /// in place, so the two stay alike until one of them is replaced.
+    void duplicateTo(const FileItem& destination) const;
 
 private:
     FileItem exactChild(const QString& name) const;

@@ -31,34 +31,83 @@ LecturePrefs LireFichierPrefs()
         return lecture;
     // A file that cannot be opened is still told apart from one put in its place later.
     lecture.identite = fichier.identity().value_or(FileItem::Identity{});
-    lecture.illisible = !platform::succeeds([&] {
+    try {
         const LignesLues lues = LireLignes(fichier, kPlusLongueLigne, kPlusGrandFichier, lecture.identite);
-        lecture.texte = lues.texte;
-        lecture.enPartie = !lues.entieres;
-    });
+        if (lues.rienDeLisible) {
+            lecture.illisible = true;
+            lecture.raison = Txt_PrefsSansTexte();
+        } else {
+            lecture.texte = lues.texte;
+            lecture.enPartie = !lues.entieres;
+        }
+    } catch (const platform::Failure& echec) {
+        lecture.illisible = true;
+        lecture.raison = echec.reason().isEmpty() ? QString::fromUtf8(echec.what()) : echec.reason();
+    }
     return lecture;
 }
 
-FileItem GarderFichierEndommage(const LecturePrefs& lecture)
+namespace {
+
+bool Endommage(const LecturePrefs& lecture)
+{
+    return lecture.illisible || lecture.enPartie;
+}
+
+PrefsAuDemarrage Lire(const Preferences& defauts)
+{
+    PrefsAuDemarrage demarrage{.lecture = LireFichierPrefs(), .prefs = {}, .gardee = {}};
+    demarrage.prefs = LirePreferences(demarrage.lecture.texte.value_or(QString()), defauts);
+    return demarrage;
+}
+
+/// The copy first, then what was read under the file's own name: each step leaves the settings on disk.
+FileItem Garder(const PrefsAuDemarrage& demarrage)
 {
     const FileItem fichier = FichierPrefs();
     FileItem gardee;
-    if ((lecture.illisible || lecture.enPartie) && fichier.isRegularFile())
-        platform::succeeds([&] { gardee = MettreALEcart(fichier, lecture.identite); });
+    if (!fichier.isRegularFile() ||
+        !platform::succeeds([&] { gardee = GarderUneCopie(fichier, demarrage.lecture.identite); }) || !gardee)
+        return {};
+    // Should this fail too, the file stays as it was until the quit replaces it.
+    platform::succeeds([&] { fichier.write(EcrirePreferences(demarrage.prefs).toUtf8()); });
     return gardee;
 }
 
-QString MessageDeLecture(const LecturePrefs& lecture, const Preferences& lues, const FileItem& gardee)
+} // namespace
+
+PrefsAuDemarrage ChargerFichierPrefs(const Preferences& defauts, std::chrono::milliseconds patience)
 {
+    PrefsAuDemarrage demarrage = Lire(defauts);
+    if (!Endommage(demarrage.lecture))
+        return demarrage;
+    const VerrouDesDonnees verrou(patience);
+    // The file stays as it is for whichever instance holds the lock, or for the quit.
+    if (verrou.Occupe())
+        return demarrage;
+    demarrage = Lire(defauts);
+    if (Endommage(demarrage.lecture))
+        demarrage.gardee = Garder(demarrage);
+    return demarrage;
+}
+
+QString MessageDeLecture(const PrefsAuDemarrage& demarrage)
+{
+    const LecturePrefs& lecture = demarrage.lecture;
+    const Preferences& lues = demarrage.prefs;
+    const QString chemin = FichierPrefs().path();
     QString message;
-    if (lecture.illisible)
-        message = Txt_ErreurLectPref();
-    else if (lecture.enPartie)
+    if (lecture.illisible) {
+        message = Paragraphes(Txt_ErreurLectPref(), Remplir(Txt_PrefsIllisibles(), {chemin, lecture.raison}));
+    } else if (lecture.enPartie) {
         message = lues.toutesLues ? Txt_PrefsLuesEnPartie() : Txt_PrefsLuesEnPartieReinit();
-    else if (lecture.texte && !lues.versionConnue && !lues.toutesLues)
+    } else if (lecture.texte && !lues.versionConnue && !lues.toutesLues) {
         message = Txt_FormatPrefChange();
-    if (gardee)
-        message = Paragraphes(message, Remplir(Txt_PrefsGardees(), {gardee.name()}));
+        if (lecture.texte->trimmed().isEmpty())
+            message = Paragraphes(message, Remplir(Txt_PrefsVides(), {chemin}));
+    }
+    if (demarrage.gardee)
+        message = Paragraphes(message, Remplir(Txt_PrefsGardees(), {demarrage.gardee.name()}));
     return message;
 }
 

@@ -364,8 +364,10 @@ QString EcrirePreferences(const Preferences& prefs)
 {
     Preferences copie = prefs;
     QString texte;
-    // A line end inside a value, from a folder's name or the clipboard, would begin a setting of its own.
+    // A line end inside a value, from a folder's name or the clipboard, would begin a setting of its own, and
+    // a NUL would make the whole file no text.
     for (const Ligne& ligne : Lignes(copie))
-        texte += ligne.cle + kSeparateur + UnifierFinsDeLigne(ligne.ecrire()).replace(u'\n', u' ') + u'\n';
+        texte += ligne.cle + kSeparateur +
+                 UnifierFinsDeLigne(ligne.ecrire()).replace(u'\n', u' ').remove(QChar::Null) + u'\n';
     return texte;
 }

@@ -149,7 +149,12 @@ QString NomMisALEcart(const QString& nom, int numero)
                                                (numero > 1 ? u'.' + QString::number(numero) : QString()));
 }
 
-FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage)
+namespace {
+
+/// Under the first name that no earlier accident has taken, and only while `fichier` leads to the file that
+/// was found damaged. No item when it is no longer there.
+FileItem Ecarter(const FileItem& fichier, const FileItem::Identity& endommage,
+                 void (FileItem::*ecarter)(const FileItem&) const)
 {
     if (fichier.identity() != endommage)
         return {};
@@ -159,8 +164,20 @@ FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endomm
     int numero = 1;
     while (ecart(numero).exists())
         ++numero;
-    fichier.moveTo(ecart(numero));
+    (fichier.*ecarter)(ecart(numero));
     return ecart(numero);
+}
+
+} // namespace
+
+FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage)
+{
+    return Ecarter(fichier, endommage, &FileItem::moveTo);
+}
+
+FileItem GarderUneCopie(const FileItem& fichier, const FileItem::Identity& endommage)
+{
+    return Ecarter(fichier, endommage, &FileItem::duplicateTo);
 }
 
 QString LireTexte(const FileItem& fichier, qint64 limite)
@@ -177,13 +194,11 @@ QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& id
 LignesLues LireLignes(const FileItem& fichier, qint64 plusLongue, qint64 limite, FileItem::Identity& identite)
 {
     const FileItem::Lines lues = fichier.readLines(plusLongue, limite, identite);
-    LignesLues lignes{.texte = {}, .entieres = lues.leftOut == 0};
-    QStringList textes;
-    for (const QByteArray& ligne : lues.kept) {
-        lignes.entieres = lignes.entieres && EstDuTexte(ligne);
-        textes.append(NettoiBadEncod(ligne));
-    }
-    lignes.texte = textes.join(u'\n');
+    const QByteArrayView octets = QByteArrayView(lues.kept).chopped(lues.kept.isEmpty() ? 0 : 1);
+    // A NUL is no text either, and would be written back.
+    LignesLues lignes{.texte = NettoiBadEncod(octets.toByteArray()).remove(QChar::Null),
+                      .entieres = lues.leftOut == 0 && EstDuTexte(octets)};
+    lignes.rienDeLisible = !lignes.entieres && lignes.texte.count(u'\n') == lignes.texte.size();
     return lignes;
 }
 

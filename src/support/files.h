@@ -64,6 +64,8 @@ QString NomMisALEcart(const QString& nom, int numero);
 /// to the file that was found damaged, which another instance may have replaced since. Where it went, or no
 /// item when it is no longer there. Throws when it cannot be moved.
 FileItem MettreALEcart(const FileItem& fichier, const FileItem::Identity& endommage);
+/// The same, but the file keeps its own name too, until something whole replaces it there.
+FileItem GarderUneCopie(const FileItem& fichier, const FileItem::Identity& endommage);
 
 /// A UTF-8 file's first `limite` bytes, cleaned, with LF line ends. Throws when it cannot be read.
 QString LireTexte(const FileItem& fichier, qint64 limite);
@@ -72,13 +74,17 @@ QString LireTexte(const FileItem& fichier, qint64 limite, FileItem::Identity& id
 
 /// What a file's lines were, as far as they could be read.
 struct LignesLues {
-    /// Cleaned, with LF line ends.
+    /// Cleaned of what is no text, NUL included, with LF line ends.
     QString texte;
-    /// Every line is there as it stands: none was too long, and none held bytes that are no text.
+    /// Every line is there as it stands: none was too long or past the limit, and none held bytes that are
+    /// no text.
     bool entieres = true;
+    /// Not one character but line ends could be read: the file held only what is no text, as a crash may
+    /// leave it full of NUL, or lines too long.
+    bool rienDeLisible = false;
 };
-/// A UTF-8 file's lines of at most `plusLongue` bytes, up to `limite` bytes in all; the file is read to its
-/// end whatever it holds. Throws when it cannot be read.
+/// A UTF-8 file's lines of at most `plusLongue` bytes, in its first `limite` bytes, line ends included; the
+/// rest is never read. Throws when it cannot be read.
 LignesLues LireLignes(const FileItem& fichier, qint64 plusLongue, qint64 limite,
                       FileItem::Identity& identite);
 

@@ -217,6 +217,40 @@ DiskWithoutNoReplace::~DiskWithoutNoReplace()
     beforeEachRename = {};
 }
 
+namespace {
+
+bool withoutHardLinks = false;
+
+bool lacksHardLinks()
+{
+    const std::lock_guard lock(refusalMutex);
+    return withoutHardLinks;
+}
+
+} // namespace
+
+// Every hard link of the process.
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (lacksHardLinks()) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+DiskWithoutHardLinks::DiskWithoutHardLinks()
+{
+    const std::lock_guard lock(refusalMutex);
+    withoutHardLinks = true;
+}
+
+DiskWithoutHardLinks::~DiskWithoutHardLinks()
+{
+    const std::lock_guard lock(refusalMutex);
+    withoutHardLinks = false;
+}
+
 StalledInstance::StalledInstance(const FileItem& dataFolder)
     : lock_(std::in_place, dataFolder.child(".Pairlume.lock"), std::chrono::milliseconds{0})
 {

@@ -80,6 +80,15 @@ public:
     DiskWithoutNoReplace& operator=(const DiskWithoutNoReplace&) = delete;
 };
 
+/// While it lives the disk has no hard links, as FAT and some network disks: each is refused with EPERM.
+class DiskWithoutHardLinks {
+public:
+    DiskWithoutHardLinks();
+    ~DiskWithoutHardLinks();
+    DiskWithoutHardLinks(const DiskWithoutHardLinks&) = delete;
+    DiskWithoutHardLinks& operator=(const DiskWithoutHardLinks&) = delete;
+};
+
 /// Long beside anything that a test waits for in real time, even on a busy machine: only a program that hangs
 /// reaches it.
 inline constexpr std::chrono::seconds kHangs{20};

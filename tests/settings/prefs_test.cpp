@@ -13,9 +13,12 @@
 
 #include <QStringEncoder>
 
+#include <cstring>
+
 using namespace Localisation;
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 using PrefsFormat = Desktop;
 using Prefs = Program;
 
@@ -107,15 +110,20 @@ TEST_F(PrefsFormat, EachRangeTakesItsLastValueAndRefusesTheNext)
     }
 }
 
-TEST_F(PrefsFormat, NoValueCanAddALine)
+TEST_F(PrefsFormat, NoValueCanAddALineOrMakeTheFileNoText)
 {
     Preferences prefs;
     prefs.souvenirs.PathJeuCourant = "x\nVol Son :@: 1\rAnimation :@: False";
     prefs.souvenirs.DossierPlxSupp = home.folder("two\nlines");
+    // From the clipboard, say.
+    prefs.souvenirs.NomRecord = QString("Z") + QChar::Null + "ed";
     const QString file = EcrirePreferences(prefs);
     EXPECT_EQ(file.count('\n') + file.count('\r'), 39);
     EXPECT_TRUE(file.startsWith("VersionPrefs :@: Prefs v.1.8\n"));
-    EXPECT_TRUE(LirePreferences(file, {}).options.Animations);
+    EXPECT_TRUE(Fncts::EstDuTexte(file.toUtf8()));
+    const Preferences read = LirePreferences(file, {});
+    EXPECT_TRUE(read.options.Animations);
+    EXPECT_EQ(read.souvenirs.NomRecord, "Zed");
 }
 
 TEST_F(PrefsFormat, WhatLiesBesideTheApplicationMovesWithIt)
@@ -334,6 +342,8 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
     const QByteArray asUtf16 = utf16(QString(own));
     QByteArray withoutVersionAndVolume = own.sliced(second);
     withoutVersionAndVolume.replace("Vol Son :@: 35\n", "");
+    // The file is read up to 1 MiB, line ends included.
+    const QByteArray mebibyteOfLineEnds(1024 * 1024, '\n');
     const struct {
         const char* what;
         QByteArray file;
@@ -341,11 +351,17 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
         bool keptAside;
         const char* volume;
     } cases[] = {
-        {"a line of 1 MiB", withLine(QByteArray(1024 * 1024, 'x')), Txt_PrefsLuesEnPartie(), true, "35"},
+        {"a line of half a MiB", withLine(QByteArray(512 * 1024, 'x')), Txt_PrefsLuesEnPartie(), true, "35"},
         {"the longest line", withLine(longest), "", false, "35"},
         {"one byte longer", withLine(longest + 'x'), Txt_PrefsLuesEnPartie(), true, "35"},
-        {"UTF-16", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
-        {"UTF-16 again", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "80"},
+        {"1 MiB of empty lines after the settings", own + mebibyteOfLineEnds, Txt_PrefsLuesEnPartie(), true,
+         "35"},
+        {"the settings after 1 MiB of empty lines",
+         own.left(second) + mebibyteOfLineEnds + own.sliced(second), Txt_PrefsLuesEnPartieReinit(), true,
+         "80"},
+        // Its NUL bytes are no text, and its byte order mark no UTF-8, but the rest reads.
+        {"UTF-16", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "35"},
+        {"UTF-16 again", asUtf16, Txt_PrefsLuesEnPartieReinit(), true, "35"},
         {"a damaged version", "VersionPrefs :@: Prefs v.1.9" + own.sliced(second - 1), "", false, "35"},
         {"no version and a line less", withoutVersionAndVolume, Txt_FormatPrefChange(), false, "80"},
     };
@@ -376,12 +392,153 @@ TEST_F(Prefs, AFileReadOnlyInPartCostsWhatCouldNotBeReadAndIsKeptBesideTheNewOne
     EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 1 + copies) << "No other copy";
 }
 
+TEST_F(Prefs, AStartEndedWhileItSpeaksOfADamagedFileLeavesEverySettingUnderTheFilesOwnName)
+{
+    start({withSupplement(), "Nb de Cartes=24", "Vol Son=35", "Nom Record=Cid"});
+    quit();
+    const QByteArray own = contentOf(prefsFile());
+    const QByteArray tooLong = QByteArray(70000, 'x') + '\n';
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool hardLinks;
+    } cases[] = {
+        {"LF", own + tooLong, true},
+        {"CR LF", QByteArray(own).replace("\n", "\r\n") + tooLong, true},
+        {"CR", QByteArray(own).replace('\n', '\r') + tooLong, true},
+        {"a disk without hard links", own + tooLong, false},
+    };
+    int copies = 0;
+    for (const auto& [what, file, hardLinks] : cases) {
+        SCOPED_TRACE(what);
+        prefsFile().write(file);
+        std::optional<DiskWithoutHardLinks> disk;
+        if (!hardLinks)
+            disk.emplace();
+        start();
+        disk.reset();
+        ASSERT_THAT(message(), Says(Txt_PrefsLuesEnPartie()));
+        // As the session ends here, without a quit.
+        EXPECT_EQ(storedPref("Nb de Cartes"), "24");
+        EXPECT_EQ(storedPref("Vol Son"), "35");
+        EXPECT_EQ(storedPref("Nom Record"), "Cid");
+        EXPECT_EQ(contentOf(dataFolder().child(Fncts::NomMisALEcart(prefsFile().name(), ++copies))), file);
+        dismissDialogs();
+        start();
+        EXPECT_EQ(message(), "");
+        EXPECT_EQ(app().VolSon, 35);
+        EXPECT_EQ(app().NomRecord, "Cid");
+        EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 1 + copies) << "No other copy";
+    }
+}
+
+TEST_F(Prefs, ANulInAValueIsSetAsideOnceAndNeverWrittenBack)
+{
+    QStringList keys = InitCharTouches();
+    std::ranges::reverse(keys);
+    const QString nul(QChar::Null);
+    const std::array<QString, 3> cases[] = {
+        {"Nom Record", "Z" + nul + "ed", "Zed"},
+        {"Groupe Jeux", ":#\tBir" + nul + "ds#", ":#\tBirds#"},
+        {"Touches Clavier", keys.join(' ').insert(5, nul), keys.join(' ')},
+    };
+    for (const auto& [key, value, stored] : cases) {
+        SCOPED_TRACE(key.toStdString());
+        for (const QString& name : namesIn(dataFolder()))
+            dataFolder().child(name).remove();
+        start({key + '=' + value});
+        EXPECT_THAT(message(), Says(Txt_PrefsGardees().left(20)));
+        dismissDialogs();
+        quit();
+        EXPECT_FALSE(contentOf(prefsFile()).contains('\0'));
+        EXPECT_EQ(storedPref(key), stored);
+        start();
+        EXPECT_EQ(message(), "");
+        EXPECT_EQ(namesIn(dataFolder()).filter("Pairlume Prefs").size(), 2) << "Set aside once";
+    }
+}
+
+TEST_F(Prefs, AFileWithNothingToReadIsNamedAndTheStartIsAFirstOne)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+        QStringList said;
+        bool firstLaunch;
+        bool keptAside;
+    } cases[] = {
+        // What a crash may leave of a file.
+        {"NUL bytes",
+         QByteArray(4096, '\0'),
+         {Txt_ErreurLectPref().left(20),
+          Fncts::Remplir(Txt_PrefsIllisibles(), {prefsFile().path(), Txt_PrefsSansTexte()})},
+         true,
+         true},
+        {"nothing",
+         "",
+         {Txt_FormatPrefChange(), Fncts::Remplir(Txt_PrefsVides(), {prefsFile().path()})},
+         false,
+         false},
+    };
+    for (const auto& [what, file, said, firstLaunch, keptAside] : cases) {
+        SCOPED_TRACE(what);
+        for (const QString& name : namesIn(dataFolder()))
+            dataFolder().child(name).remove();
+        prefsFile().write(file);
+        const int before = beeps;
+        start();
+        EXPECT_EQ(beeps - before, firstLaunch ? 3 : 0);
+        for (const QString& part : said)
+            EXPECT_THAT(message(), Says(part));
+        EXPECT_EQ(message().contains(Txt_PrefsGardees().left(20)), keptAside);
+        answer(Btn_Ok());
+        EXPECT_EQ(dialog() == "WinInfos", firstLaunch);
+        dismissDialogs();
+        if (keptAside) {
+            // As after a session that ended there, without a quit.
+            start();
+            EXPECT_EQ(message(), "") << "What was read is in the file's place";
+        }
+    }
+}
+
+TEST_F(Prefs, AFileFoundDamagedIsJudgedAgainAsItIsOnceTheLockIsHad)
+{
+    start({"Vol Son=35"});
+    quit();
+    const QByteArray own = contentOf(prefsFile());
+    const QByteArray damaged = own + QByteArray(70000, 'x') + '\n';
+    QByteArray mended = own;
+    mended.replace("Vol Son :@: 35", "Vol Son :@: 45");
+    // The other instance mends the file before it lets go, or holds the lock beyond the wait.
+    for (const bool mendsInTime : {true, false}) {
+        SCOPED_TRACE(mendsInTime);
+        prefsFile().write(damaged);
+        {
+            StalledInstance other(dataFolder());
+            other.goOnAfter(mendsInTime ? 100ms : 1s, [&] {
+                if (mendsInTime)
+                    prefsFile().write(mended);
+            });
+            start();
+            EXPECT_EQ(app().VolSon, mendsInTime ? 45 : 35);
+            EXPECT_EQ(message().isEmpty(), mendsInTime);
+            EXPECT_FALSE(message().contains(Txt_PrefsGardees().left(20)));
+            EXPECT_EQ(contentOf(prefsFile()), mendsInTime ? mended : damaged);
+            dismissDialogs();
+        }
+        EXPECT_THAT(namesIn(dataFolder()).filter("Pairlume Prefs"), ElementsAre(prefsFile().name()));
+    }
+}
+
 TEST_F(Prefs, AFileThatCannotBeReadOrWrittenIsReportedAndTheProgramGoesOn)
 {
     prefsFile().createFolder();
     start();
     EXPECT_EQ(beeps, 3);
     EXPECT_THAT(message(), Says(Txt_ErreurLectPref().left(20)));
+    EXPECT_THAT(message(),
+                Says(Fncts::Remplir(Txt_PrefsIllisibles(), {prefsFile().path(), std::strerror(EISDIR)})));
     dismissDialogs();
     quit();
     EXPECT_THAT(alerts(), ElementsAre(Says("PrefsSauver, problem while writing file!")));

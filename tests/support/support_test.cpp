@@ -452,37 +452,74 @@ TEST(Files, RemovingATreeSparesWhatItsLinksPointTo)
     EXPECT_TRUE(precious.exists());
 }
 
-TEST(Files, LinesAreReadToTheEndAndOnlyThoseThatCannotBeTakenAreLeftOut)
+TEST(Files, LinesAreReadUpToTheLimitLineEndsIncludedAndOnlyThoseThatCannotBeTakenAreLeftOut)
 {
     const Sandbox box;
     // Reading goes by 64 KiB: this CR LF is cut in two there.
     const QByteArray acrossAChunk = QByteArray(64 * 1024 - 1, 'x') + "\r\ny";
+    const QByteArray tooLong(64 * 1024 + 1, 'x');
     const struct {
         QByteArray content;
         qint64 longest;
         qint64 limit;
-        QStringList kept;
+        QByteArrayList kept;
         int leftOut;
-        bool whole;
     } cases[] = {
-        {"a\r\nb\rc\n\nd", 9, 99, {"a", "b", "c", "", "d"}, 0, true},
-        {acrossAChunk, 128 * 1024, 256 * 1024, {QString(64 * 1024 - 1, u'x'), "y"}, 0, true},
-        {"abc\nabcd\nab", 3, 99, {"abc", "ab"}, 1, false},
-        {"abc\nde\nf", 9, 5, {"abc", "de"}, 1, false},
-        {"Zo\xc3\xa9\nb\0c\nd\xff"_ba, 9, 99, {"Zoé", QString::fromUtf8("b\0c", 3), "d"}, 0, false},
+        {"a\r\nb\rc\n\nd", 9, 99, {"a", "b", "c", "", "d"}, 0},
+        {acrossAChunk, 128 * 1024, 256 * 1024, {QByteArray(64 * 1024 - 1, 'x'), "y"}, 0},
+        {"abc\nabcd\nab", 3, 99, {"abc", "ab"}, 1},
+        // A last line without its end.
+        {"a\n" + tooLong, 64 * 1024, 1024 * 1024, {"a"}, 1},
+        {tooLong, 64 * 1024, 1024 * 1024, {}, 1},
+        // Up to the limit and one byte more; line ends count, CR LF as two.
+        {"ab\r\ncd", 9, 6, {"ab", "cd"}, 0},
+        {"ab\r\ncd\n", 9, 6, {"ab"}, 1},
+        {"ab\r\n", 9, 3, {"ab"}, 1},
+        {"\n\n\n\n", 9, 3, {"", "", ""}, 1},
+        {QByteArray(100 * 1024, '\n'), 9, 64 * 1024 + 1, QByteArrayList(64 * 1024 + 1), 1},
     };
-    for (const auto& [content, longest, limit, kept, leftOut, whole] : cases) {
+    for (const auto& [content, longest, limit, kept, leftOut] : cases) {
         SCOPED_TRACE(content.left(20).toPercentEncoding().toStdString());
         const FileItem file = box.file("lines");
         file.write(content);
         FileItem::Identity identity;
         const FileItem::Lines lines = file.readLines(longest, limit, identity);
-        EXPECT_EQ(lines.kept.size(), kept.size());
+        EXPECT_TRUE(lines.kept == (kept.isEmpty() ? "" : kept.join('\n') + '\n'))
+            << lines.kept.left(40).toPercentEncoding().toStdString();
         EXPECT_EQ(lines.leftOut, leftOut);
-        const LignesLues read = LireLignes(file, longest, limit, identity);
-        EXPECT_TRUE(read.texte == kept.join('\n')) << read.texte.left(40).toStdString();
-        EXPECT_EQ(read.entieres, whole);
         EXPECT_EQ(identity, file.identity());
+        const LignesLues read = LireLignes(file, longest, limit, identity);
+        EXPECT_TRUE(read.texte == QString(kept.join('\n')));
+        EXPECT_EQ(read.entieres, leftOut == 0);
+    }
+}
+
+TEST(Files, ReadLinesAreCleanedOfWhatIsNoText)
+{
+    const Sandbox box;
+    const struct {
+        QByteArray content;
+        QString text;
+        bool whole;
+        bool nothingReadable;
+    } cases[] = {
+        {"Zo\xc3\xa9\nb\0c\nd\xff"_ba, "Zoé\nbc\nd", false, false},
+        {"", "", true, false},
+        {"\n", "", true, false},
+        // What a crash may leave of a file.
+        {QByteArray(4096, '\0'), "", false, true},
+        {"\0\n\0\0\xff\n"_ba, "\n", false, true},
+        {QByteArray(64 * 1024 + 1, 'x'), "", false, true},
+    };
+    for (const auto& [content, text, whole, nothingReadable] : cases) {
+        SCOPED_TRACE(content.left(20).toPercentEncoding().toStdString());
+        const FileItem file = box.file("lines");
+        file.write(content);
+        FileItem::Identity identity;
+        const LignesLues read = LireLignes(file, 64 * 1024, 1024 * 1024, identity);
+        EXPECT_TRUE(read.texte == text) << read.texte.left(40).toStdString();
+        EXPECT_EQ(read.entieres, whole);
+        EXPECT_EQ(read.rienDeLisible, nothingReadable);
     }
 }
 
