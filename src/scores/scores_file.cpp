@@ -87,16 +87,22 @@ FileItem FichierDeLaTable(const TableScores& table)
     return DossierPref.child(table.NomFichScores);
 }
 
-Scores ChargerMeilleursScores(const FileItem& fichier)
+Scores ChargerMeilleursScores(const TableScores& table)
 {
+    const FileItem fichier = FichierDeLaTable(table);
     const Lecture lue = Lire(fichier);
-    if (lue.etat == Lecture::Etat::Illisible) {
-        BeepNbT(kBipsEchec);
-        Alerte(TexteAlerte("ChargerScores, problem while reading file!\n" + fichier.name()));
-    }
-    if (lue.etat != Lecture::Etat::Endommagee)
+    if (lue.etat == Lecture::Etat::Absente || lue.etat == Lecture::Etat::Entiere)
         return lue.scores;
     BeepNbT(kBipsEchec);
+    if (lue.etat == Lecture::Etat::Illisible)
+        Alerte(TexteAlerte("ChargerScores, problem while reading file!\n" + fichier.name()));
+    // Looked up once the beeps are over, which may have let a quit save them. While changes wait, the table
+    // as this instance last found it stands for the file, as at their save, which sets a damaged one aside:
+    // set aside now, it would read as empty then.
+    if (const auto attente = table.enAttente.find(table.NomFichScores); attente != table.enAttente.end())
+        return attente->second.connu;
+    if (lue.etat == Lecture::Etat::Illisible)
+        return {};
     Pause(Durees::kAvantMiseALEcart);
     return ReprendreSousLeVerrou(fichier);
 }
@@ -146,7 +152,7 @@ bool TableScores::Charger(const QString& nom)
         return false;
     NomFichScores = nom;
     Rang.reset();
-    Prendre(ChargerMeilleursScores(FichierDeLaTable(*this)));
+    Prendre(ChargerMeilleursScores(*this));
     return true;
 }
 
@@ -160,7 +166,13 @@ void TableScores::Relire()
 void TableScores::Prendre(const Scores& surLeDisque)
 {
     const auto changements = enAttente.find(NomFichScores);
-    entrees = changements == enAttente.end() ? surLeDisque : Appliquer(surLeDisque, changements->second);
+    if (changements == enAttente.end()) {
+        entrees = surLeDisque;
+        return;
+    }
+    // What a file found damaged at their save stands for.
+    changements->second.connu = surLeDisque;
+    entrees = Appliquer(surLeDisque, changements->second);
 }
 
 void TableScores::Abandonner()
