@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/timer.h"
 #include "support/alerts.h"
+#include "support/dialogs.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -80,6 +81,14 @@ void SignalerEchec(const QString& table)
     Alerte(TexteAlerte("SauverScores, problem while writing file!\n" + table));
 }
 
+/// No write failed: the player is told where the scores were to go, on a line of its own, and who kept them
+/// out.
+void SignalerRetenue(const QString& table)
+{
+    Signaler({.texte = DossierPref.child(table).path() + u'\n' + Localisation::Txt_ScoresRetenus(),
+              .icone = Icone::Attention});
+}
+
 } // namespace
 
 FileItem FichierDeLaTable(const TableScores& table)
@@ -138,7 +147,7 @@ void EnregistrerAvantDeQuitter(TableScores& table)
     while (!table.EnregistrerEnAttente(Durees::kAttenteDuVerrou)) {
         if (platform::eventLoop().now() >= fin) {
             for (const auto& changements : table.enAttente)
-                SignalerEchec(changements.first);
+                SignalerRetenue(changements.first);
             table.enAttente.clear();
             return;
         }

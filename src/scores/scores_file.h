@@ -12,5 +12,5 @@ FileItem FichierDeLaTable(const TableScores& table);
 Scores ChargerMeilleursScores(const TableScores& table);
 
 /// Goes on trying for a few seconds to save what another instance's lock held up, and tells the player
-/// of each table that it could not save.
+/// of each table that it could not save, and why.
 void EnregistrerAvantDeQuitter(TableScores& table);

@@ -1133,18 +1133,23 @@ TEST_F(Ranking, AQuitWaitsAFewSecondsForTheLockThenNamesWhatItCouldNotSave)
             other.goOnAfter(kGoesOn);
         const platform::Duration before = loop.now();
         choose("FichierQuitter");
-        ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, 2 * Durees::kEnregistrementAuDepart));
+        ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit || !message().isEmpty(); },
+                                  2 * Durees::kEnregistrementAuDepart));
         const platform::Duration took = loop.now() - before;
         if (freed) {
+            EXPECT_TRUE(loop.hasQuit);
             EXPECT_EQ(stored()[0].MNom, "Ann");
-            EXPECT_THAT(alerts(), ElementsAre());
             EXPECT_GE(took, kGoesOn);
             EXPECT_LT(took, Durees::kEnregistrementAuDepart);
         } else {
             EXPECT_GE(took, Durees::kEnregistrementAuDepart);
             EXPECT_FALSE(tableFile().exists());
-            EXPECT_THAT(alerts(), ElementsAre(Says("problem while writing file!\n" + tableFile().name())));
+            // No write failed: the player is told where the scores were to go, and why they could not.
+            EXPECT_EQ(message(), tableFile().path() + '\n' + Txt_ScoresRetenus());
+            answer(Btn_Ok());
+            ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, kHangs));
         }
+        EXPECT_THAT(alerts(), ElementsAre());
         Fncts::RemoveFileOrFolder(dataFolder());
     }
 }
