@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/timer.h"
 #include "support/alerts.h"
+#include "support/dialogs.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -80,6 +81,14 @@ void SignalerEchec(const QString& table)
     Alerte(TexteAlerte("SauverScores, problem while writing file!\n" + table));
 }
 
+/// No write failed: the player is told where the scores were to go, on a line of its own, and who kept them
+/// out.
+void SignalerRetenue(const QString& table)
+{
+    Signaler({.texte = DossierPref.child(table).path() + u'\n' + Localisation::Txt_ScoresRetenus(),
+              .icone = Icone::Attention});
+}
+
 } // namespace
 
 FileItem FichierDeLaTable(const TableScores& table)
@@ -87,16 +96,22 @@ FileItem FichierDeLaTable(const TableScores& table)
     return DossierPref.child(table.NomFichScores);
 }
 
-Scores ChargerMeilleursScores(const FileItem& fichier)
+Scores ChargerMeilleursScores(const TableScores& table)
 {
+    const FileItem fichier = FichierDeLaTable(table);
     const Lecture lue = Lire(fichier);
-    if (lue.etat == Lecture::Etat::Illisible) {
-        BeepNbT(kBipsEchec);
-        Alerte(TexteAlerte("ChargerScores, problem while reading file!\n" + fichier.name()));
-    }
-    if (lue.etat != Lecture::Etat::Endommagee)
+    if (lue.etat == Lecture::Etat::Absente || lue.etat == Lecture::Etat::Entiere)
         return lue.scores;
     BeepNbT(kBipsEchec);
+    if (lue.etat == Lecture::Etat::Illisible)
+        Alerte(TexteAlerte("ChargerScores, problem while reading file!\n" + fichier.name()));
+    // Looked up once the beeps are over, which may have let a quit save them. While changes wait, the table
+    // as this instance last found it stands for the file, as at their save, which sets a damaged one aside:
+    // set aside now, it would read as empty then.
+    if (const auto attente = table.enAttente.find(table.NomFichScores); attente != table.enAttente.end())
+        return attente->second.connu;
+    if (lue.etat == Lecture::Etat::Illisible)
+        return {};
     Pause(Durees::kAvantMiseALEcart);
     return ReprendreSousLeVerrou(fichier);
 }
@@ -132,7 +147,7 @@ void EnregistrerAvantDeQuitter(TableScores& table)
     while (!table.EnregistrerEnAttente(Durees::kAttenteDuVerrou)) {
         if (platform::eventLoop().now() >= fin) {
             for (const auto& changements : table.enAttente)
-                SignalerEchec(changements.first);
+                SignalerRetenue(changements.first);
             table.enAttente.clear();
             return;
         }
@@ -146,7 +161,7 @@ bool TableScores::Charger(const QString& nom)
         return false;
     NomFichScores = nom;
     Rang.reset();
-    Prendre(ChargerMeilleursScores(FichierDeLaTable(*this)));
+    Prendre(ChargerMeilleursScores(*this));
     return true;
 }
 
@@ -160,7 +175,13 @@ void TableScores::Relire()
 void TableScores::Prendre(const Scores& surLeDisque)
 {
     const auto changements = enAttente.find(NomFichScores);
-    entrees = changements == enAttente.end() ? surLeDisque : Appliquer(surLeDisque, changements->second);
+    if (changements == enAttente.end()) {
+        entrees = surLeDisque;
+        return;
+    }
+    // What a file found damaged at their save stands for.
+    changements->second.connu = surLeDisque;
+    entrees = Appliquer(surLeDisque, changements->second);
 }
 
 void TableScores::Abandonner()

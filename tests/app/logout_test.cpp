@@ -119,16 +119,18 @@ TEST_F(Logout, WaitsAFewSecondsForAScoreHeldUpByAnotherInstanceThenNamesItOnStan
 
         EXPECT_THAT(alerts(), ElementsAre());
         EXPECT_EQ(contentOf(prefsFile()).count('\n'), 39);
+        EXPECT_THAT(said, Not(HasSubstr("SauverScores"))) << "No write failed";
+        const std::string heldUp = Txt_ScoresRetenus().toStdString();
         if (freed) {
             EXPECT_EQ(stored()[0].MNom, "Ann");
-            EXPECT_THAT(said, Not(HasSubstr("SauverScores")));
+            EXPECT_THAT(said, Not(HasSubstr(heldUp)));
             EXPECT_GE(took, kGoesOn) << "It waits for the other instance";
             EXPECT_LT(took, kGoesOn + Durees::kAttenteDuVerrou + Durees::kEntreDeuxEnregistrements)
                 << "and goes on with it";
         } else {
             EXPECT_FALSE(tableFile().exists());
-            EXPECT_THAT(said, HasSubstr("SauverScores, problem while writing file!"));
-            EXPECT_THAT(said, HasSubstr(tableFile().name().toStdString()));
+            EXPECT_THAT(said, HasSubstr(heldUp));
+            EXPECT_THAT(said, HasSubstr(tableFile().path().toStdString()));
             EXPECT_GE(took, Durees::kEnregistrementAuDepart);
             EXPECT_LT(took, Durees::kEnregistrementAuDepart + 1s);
         }

@@ -1163,18 +1163,23 @@ TEST_F(Ranking, AQuitWaitsAFewSecondsForTheLockThenNamesWhatItCouldNotSave)
             other.goOnAfter(kGoesOn);
         const platform::Duration before = loop.now();
         choose("FichierQuitter");
-        ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, 2 * Durees::kEnregistrementAuDepart));
+        ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit || !message().isEmpty(); },
+                                  2 * Durees::kEnregistrementAuDepart));
         const platform::Duration took = loop.now() - before;
         if (freed) {
+            EXPECT_TRUE(loop.hasQuit);
             EXPECT_EQ(stored()[0].MNom, "Ann");
-            EXPECT_THAT(alerts(), ElementsAre());
             EXPECT_GE(took, kGoesOn);
             EXPECT_LT(took, Durees::kEnregistrementAuDepart);
         } else {
             EXPECT_GE(took, Durees::kEnregistrementAuDepart);
             EXPECT_FALSE(tableFile().exists());
-            EXPECT_THAT(alerts(), ElementsAre(Says("problem while writing file!\n" + tableFile().name())));
+            // No write failed: the player is told where the scores were to go, and why they could not.
+            EXPECT_EQ(message(), tableFile().path() + '\n' + Txt_ScoresRetenus());
+            answer(Btn_Ok());
+            ASSERT_TRUE(loop.runUntil([this] { return loop.hasQuit; }, kHangs));
         }
+        EXPECT_THAT(alerts(), ElementsAre());
         Fncts::RemoveFileOrFolder(dataFolder());
     }
 }
@@ -1249,6 +1254,95 @@ TEST_F(Ranking, ATableDamagedDuringAGameIsSetAsideAndItsScoresKept)
     EXPECT_EQ(contentOf(FileItem(tableFile().path() + ".damaged")), "damaged");
     EXPECT_EQ(stored(), Inserer(earlier, 0, stored()[0]));
     EXPECT_EQ(stored()[0].MNom, "Ann");
+}
+
+TEST_F(Ranking, AScoreHeldUpInATableFoundDamagedJoinsTheTableAsThisInstanceLastFoundIt)
+{
+    const Scores earlier = fullTable(1h);
+    const Scores alsoAlice = Inserer(earlier, 0, Score::De("Alice", 10ms));
+    const FileItem setAside(tableFile().path() + ".damaged");
+    const auto damage = [this] { tableFile().write("damaged"); };
+    const auto dealAgain = [this] {
+        command("OptSmNbC1");
+        command("OptSmNbC0");
+    };
+    // Ann's score waits for the lock of another instance, which goes on at once or only during the quit.
+    struct Meanwhile {
+        const char* what;
+        std::function<void(StalledInstance&)> play;
+        /// The table that Ann's score joins.
+        Scores table;
+        bool heldToTheQuit = false;
+        bool reset = false;
+    };
+    const Meanwhile cases[] = {
+        {"damaged, then dealt again",
+         [&](StalledInstance& other) {
+             damage();
+             other.goOnAfter(0ms);
+             dealAgain();
+         },
+         earlier},
+        {"damaged, then dealt again while the lock is held",
+         [&](StalledInstance&) {
+             damage();
+             dealAgain();
+         },
+         earlier, true},
+        {"damaged, then dealt again and reset while the lock is held",
+         [&](StalledInstance&) {
+             damage();
+             dealAgain();
+             press("BoutonReset", &winScores());
+             answer(Btn_Reset());
+         },
+         earlier, true, true},
+        {"unreadable at a deal, then damaged",
+         [&](StalledInstance& other) {
+             tableFile().remove();
+             tableFile().createFolder();
+             other.goOnAfter(0ms);
+             dealAgain();
+             EXPECT_THAT(alerts(), ElementsAre(Says("ChargerScores, problem while reading file!")));
+             Fncts::RemoveFileOrFolder(tableFile());
+             damage();
+         },
+         earlier},
+        {"saved by the other instance, read at a deal, then damaged",
+         [&](StalledInstance& other) {
+             other.goOnAfter(0ms, [&] { tableFile().write(EcrireScores(alsoAlice).toUtf8()); });
+             dealAgain();
+             damage();
+         },
+         alsoAlice},
+    };
+    for (const auto& [what, play, table, heldToTheQuit, reset] : cases) {
+        SCOPED_TRACE(what);
+        tableFile().write(EcrireScores(earlier).toUtf8());
+        start({"Aff F Scores=True"});
+        findAllPairs();
+        StalledInstance other(dataFolder());
+        enterName("Ann");
+        const Score ann = winMain().scores.entrees[0];
+        ASSERT_EQ(ann.MNom, "Ann");
+        play(other);
+        const Scores joined = reset ? Scores() : Appliquer(table, Ajout{ann});
+        for (int rank = 0; rank < kNbScores; ++rank)
+            EXPECT_EQ(cell(rank, 1), joined[rank].MNom) << rank;
+
+        constexpr auto kGoesOn = 500ms;
+        other.goOnAfter(kGoesOn);
+        const platform::Duration before = loop.now();
+        quit();
+        if (heldToTheQuit) {
+            EXPECT_GE(loop.now() - before, kGoesOn) << "The quit waits for the other instance";
+        }
+        EXPECT_EQ(contentOf(setAside), "damaged");
+        ASSERT_TRUE(tableFile().exists());
+        EXPECT_EQ(stored(), joined);
+        EXPECT_THAT(alerts(), ElementsAre());
+        Fncts::RemoveFileOrFolder(dataFolder());
+    }
 }
 
 TEST_F(Ranking, AnAliasPlantedInPlaceOfTheLockIsNeverFollowedAndTheGameIsSaved)
