@@ -5,6 +5,7 @@
 #include "support/alerts.h"
 #include "support/system.h"
 #include "support/text.h"
+#include "texts/localisation.h"
 
 #include <QCryptographicHash>
 
@@ -185,7 +186,8 @@ bool DefDossAppDataPref()
                          : platform::failureOf([&] { CreerDossierDonnees(dossier); });
     if (echec) {
         BeepNbT(kBipsEchec);
-        Alerte(TexteAlerte("DefDossAppDataPref, problem while creating Preferences folder!"));
+        Alerte(Paragraphes(TexteAlerte("DefDossAppDataPref, problem while creating Preferences folder!"),
+                           Remplir(Localisation::Txt_DossDonneesImposs(), {dossier.path(), *echec})));
         return false;
     }
     if (IsDoss_f(dossier.resolved()))

@@ -253,7 +253,10 @@ TEST_F(Support, AnEarlierDataPlaceOnAnotherDiskIsCopiedInWholeAndOnlyThenRemoved
                 ASSERT_TRUE(loop.runUntil([&] { return made.has_value(); }));
             }
             EXPECT_FALSE(*made);
-            EXPECT_THAT(alerts(), ElementsAre(Says("problem while creating Preferences folder!")));
+            // Which folder, and why.
+            EXPECT_THAT(alerts(), ElementsAre(testing::AllOf(
+                                      Says("problem while creating Preferences folder!"),
+                                      Says("“" + data.path() + "”"), Says(std::strerror(EFBIG)))));
             EXPECT_EQ(contentOf(original.child("Scores.txt")), content);
             EXPECT_THAT(namesIn(home.at("data")), ElementsAre()) << "So that the next start moves it in";
         }
