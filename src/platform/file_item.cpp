@@ -152,7 +152,8 @@ void copyBytes(int source, const fs::path& from, int descriptor, const fs::path&
 /// The content of the file `from`, with its permissions, into `to`, open as `descriptor`.
 void copyContent(const fs::path& from, int descriptor, const fs::path& to)
 {
-    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waiting for a writer, should a pipe be there.
+    const int source = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (source < 0)
         failToCopy(from, errno);
     const auto closing = qScopeGuard([source] { ::close(source); });
@@ -195,8 +196,10 @@ void copyTree(const fs::path& from, const fs::path& to, const fs::path& root)
             throw fs::filesystem_error("cannot copy", to, std::make_error_code(std::errc::file_exists));
         for (const fs::directory_entry& entry : fs::directory_iterator(from))
             copyTree(entry.path(), to / entry.path().filename(), root);
-    } else {
+    } else if (fs::is_regular_file(status)) {
         copyFile(from, to);
+    } else {
+        failToCopy(from, ENOTSUP);
     }
 }
 
@@ -238,7 +241,7 @@ Failure copyFailure(const fs::filesystem_error& error)
 void syncTree(const fs::path& root)
 {
     const auto sync = [](const fs::path& path) {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
         const int error = errno;
         if (descriptor >= 0)
@@ -482,8 +485,10 @@ TemporaryCopy::TemporaryCopy(const FileItem& original, const QString& folder, Te
         if (fs::is_directory(root))
             for (const fs::directory_entry& entry : fs::directory_iterator(root))
                 copyTree(entry.path(), copy / entry.path().filename(), root);
-        else
+        else if (fs::is_regular_file(root))
             copyContent(root, held_.descriptor(), copy);
+        else
+            failToCopy(root, ENOTSUP);
         syncTree(copy);
     } catch (const fs::filesystem_error& error) {
         throw copyFailure(error);

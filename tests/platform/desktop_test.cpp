@@ -67,6 +67,15 @@ TEST(FileItems, OnlyRegularFilesAreRead)
         EXPECT_THROW(item.read(4), Failure) << item.name().toStdString();
 }
 
+TEST(FileItems, ACopyRefusesAPipeRatherThanWaitForAWriter)
+{
+    const Sandbox box;
+    box.file("deck/card", "card");
+    box.pipe("deck/pipe");
+    EXPECT_THROW(box.at("deck").copyTo(box.at("copy")), Failure);
+    EXPECT_THROW(box.pipe("pipe").copyTo(box.at("copied pipe")), Failure);
+}
+
 TEST(FileItems, AFailedWriteLeavesTheOldFileWhole)
 {
     const Sandbox box;
