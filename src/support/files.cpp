@@ -74,7 +74,8 @@ void FinirDemenagement(const FileItem& dossier)
 void CreerDossierDonnees(const FileItem& dossier)
 {
     if (const FileItem ancien = AncienEmplacement(kNomAncienDossier); ancien.isFolder()) {
-        NoterDemenagement(ancien, kNomAncienDossier);
+        // A read-only folder cannot take the note, yet moves: only a kill just after its copy would leave it.
+        platform::succeeds([&] { NoterDemenagement(ancien, kNomAncienDossier); });
         ancien.moveTo(dossier);
     } else {
         dossier.createFolder();
