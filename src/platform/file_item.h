@@ -83,14 +83,15 @@ public:
     bool removeLeftover() const;
     void createFolder() const;
     /// Never over an existing item. Across disks it copies under a hidden name beside the destination, which
-    /// takes its place once whole and synced; only then does the original go. A copy cut short leaves the
-    /// original as it was, and its hidden copy for the next start to clear away.
+    /// takes its place once whole and synced; only then does the original go. A failure leaves the original
+    /// as it was; a kill may leave the hidden copy, which `removeLeftover` takes.
     void moveTo(const FileItem& destination) const;
     /// Swaps the two in one step. Throws where the disk cannot.
     void exchangeWith(const FileItem& other) const;
     /// A file, an alias (not its target) or an empty folder.
     void remove() const;
-    /// Copies everything inside; the aliases of the copy lead where the originals did.
+    /// Copies everything inside; the aliases of the copy lead where the originals did. Throws at a pipe or a
+    /// device.
     void copyTo(const FileItem& destination) const;
 
 private:
