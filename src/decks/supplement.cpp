@@ -1,8 +1,11 @@
 #include "decks/supplement.h"
 
 #include "platform/failure.h"
+#include "platform/temporary_item.h"
 #include "support/files.h"
 #include "support/text.h"
+
+#include <optional>
 
 using namespace Fncts;
 using platform::succeeds;
@@ -28,12 +31,23 @@ bool DependDe(const FileItem& element, const FileItem& dossier)
                                [&](const FileItem& enfant) { return DependDe(enfant, dossier); });
 }
 
-Import Echanger(const FileItem& copie, const FileItem& destination)
+/// In one step where the disk can: the old deck then lies under the copy's hidden name, and goes with it.
+/// Elsewhere it is moved aside under a name that no start clears away, since only it is whole until the
+/// copy has taken its place.
+Import Echanger(platform::TemporaryCopy& copie, const FileItem& destination)
 {
+    const auto mettreEnPlace = [&] {
+        copie.item().moveTo(destination);
+        copie.renamed();
+    };
+    if (!destination.exists())
+        return succeeds(mettreEnPlace) ? Import::Reussi : Import::Echoue;
+    if (succeeds([&] { copie.item().exchangeWith(destination); }))
+        return Import::Reussi;
     const FileItem ancien = PlaceCachee(destination.parent(), "replaced");
-    if (destination.exists() && !succeeds([&] { destination.moveTo(ancien); }))
+    if (!succeeds([&] { destination.moveTo(ancien); }))
         return Import::RemplacementImpossible;
-    if (!succeeds([&] { copie.moveTo(destination); })) {
+    if (!succeeds(mettreEnPlace)) {
         succeeds([&] { ancien.moveTo(destination); });
         return Import::Echoue;
     }
@@ -70,9 +84,10 @@ Import ImporterJeu(const FileItem& source, const FileItem& destination)
 {
     if (ImportSeMord(source, destination))
         return Import::Echoue;
-    const FileItem copie = PlaceCachee(destination.parent(), "import");
-    const Import resultat =
-        succeeds([&] { source.copyTo(copie); }) ? Echanger(copie, destination) : Import::Echoue;
-    RemoveFileOrFolder(copie);
-    return resultat;
+    std::optional<platform::TemporaryCopy> copie;
+    if (!succeeds([&] {
+            copie.emplace(source, destination.parent().path() + u'/', platform::TemporaryPurpose::import);
+        }))
+        return Import::Echoue;
+    return Echanger(*copie, destination);
 }

@@ -69,6 +69,8 @@ bool WinMain::Preparer()
     if (!DefDossAppDataPref())
         return Refuser("Error ! Please contact the authors.", "Impossible to create the Preferences folder.");
     DrapPrefs = app().PrefsCharger();
+    // What an import cut short left beside the decks.
+    RetirerLesRestes(app().RetDossPlx(DossPlx::JeuxSup));
     app().AppliquerVerrous();
     options.NbCartes = NombrePermis(options.NbCartes);
     app().DefVolSon();

@@ -1,10 +1,11 @@
 #include "platform/file_item.h"
 
 #include "platform/failure.h"
+#include "platform/temporary_item.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <algorithm>
@@ -137,6 +138,58 @@ private:
     bool afterCr_ = false;
 };
 
+[[noreturn]] void failToCopy(const fs::path& path, int error)
+{
+    throw fs::filesystem_error("cannot copy", path, std::error_code(error, std::generic_category()));
+}
+
+/// All of `source` into `descriptor`, which is `to`; a failure names the side that failed, so that a full
+/// disk is told as such.
+void copyBytes(int source, const fs::path& from, int descriptor, const fs::path& to)
+{
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(source, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failToCopy(from, errno);
+        if (got == 0)
+            return;
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t now = ::write(descriptor, chunk.constData() + written, got - written);
+            if (now < 0 && errno != EINTR)
+                failToCopy(to, errno);
+            written += std::max<ssize_t>(now, 0);
+        }
+    }
+}
+
+/// The content of the file `from`, with its permissions, into `to`, open as `descriptor`.
+void copyContent(const fs::path& from, int descriptor, const fs::path& to)
+{
+    // Never waiting for a writer, should a pipe be there.
+    const int source = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (source < 0)
+        failToCopy(from, errno);
+    const auto closing = qScopeGuard([source] { ::close(source); });
+    struct stat status {};
+    if (::fstat(source, &status) != 0)
+        failToCopy(from, errno);
+    if (::fchmod(descriptor, status.st_mode & 07777) != 0)
+        failToCopy(to, errno);
+    copyBytes(source, from, descriptor, to);
+}
+
+void copyFile(const fs::path& from, const fs::path& to)
+{
+    const int descriptor = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        failToCopy(to, errno);
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    copyContent(from, descriptor, to);
+}
+
 /// What the copy of an alias must hold: a way inside the copied tree stays inside the copy.
 fs::path copiedTarget(const fs::path& alias, const fs::path& root)
 {
@@ -159,8 +212,10 @@ void copyTree(const fs::path& from, const fs::path& to, const fs::path& root)
             throw fs::filesystem_error("cannot copy", to, std::make_error_code(std::errc::file_exists));
         for (const fs::directory_entry& entry : fs::directory_iterator(from))
             copyTree(entry.path(), to / entry.path().filename(), root);
+    } else if (fs::is_regular_file(status)) {
+        copyFile(from, to);
     } else {
-        fs::copy_file(from, to);
+        failToCopy(from, ENOTSUP);
     }
 }
 
@@ -192,28 +247,57 @@ void moveWithoutTheFlag(const QByteArray& from, const QByteArray& to)
         failToMove(from, to, errno);
 }
 
-/// Hidden, and as long whatever the name of the item that it becomes, so that it fits wherever that one does.
-const QString kCopyMarker = ".Pairlume-move-";
-constexpr int kRandomDigits = 16;
+/// The failure of a copy, told by the item that it stopped at and the system's reason.
+Failure copyFailure(const fs::filesystem_error& error)
+{
+    return Failure(decoded(error.path1()) + ": " + QString::fromStdString(error.code().message()));
+}
 
-/// Across disks: a copy under a hidden name beside the destination takes its place once it is whole, and
-/// only then does the original go, so that a copy cut short leaves nothing under either name.
+/// Syncs a copy, whatever it holds, so that it is on disk before anything counts on it.
+void syncTree(const fs::path& root)
+{
+    const auto sync = [](const fs::path& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+        const int error = errno;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (!synced)
+            throw fs::filesystem_error("cannot sync", path, std::error_code(error, std::generic_category()));
+    };
+    if (fs::is_directory(fs::symlink_status(root)))
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+            if (!entry.is_symlink())
+                sync(entry.path());
+    sync(root);
+}
+
+/// The original of a move that has taken its new name goes under a hidden name first, so that a kill while
+/// it is removed leaves no part of it under its own name, only a leftover for the next start.
+void removeOriginal(const FileItem& original)
+{
+    // Beside it, so never onto another disk; where that cannot be, it goes under its own name.
+    const FileItem aside = original.parent().child(temporaryName(TemporaryPurpose::move));
+    const bool hidden = ::renameat2(AT_FDCWD, QFile::encodeName(original.path()), AT_FDCWD,
+                                    QFile::encodeName(aside.path()), RENAME_NOREPLACE) == 0;
+    if (hidden)
+        syncFolder(original.parent().path());
+    std::error_code error;
+    fs::remove_all(native(hidden ? aside : original), error);
+    check(error, original);
+}
+
+/// Across disks: a copy under a hidden name beside the destination takes its place once it is whole and
+/// synced, and only then does the original go.
 void moveAcrossDisks(const FileItem& from, const FileItem& to)
 {
-    const FileItem copy(
-        to.parent().path() + u'/' + kCopyMarker +
-        QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(kRandomDigits, u'0'));
-    try {
-        from.copyTo(copy);
-        copy.moveTo(to);
-    } catch (const Failure&) {
-        std::error_code ignored;
-        fs::remove_all(native(copy), ignored);
-        throw;
+    {
+        TemporaryCopy copy(from, to.parent().path() + u'/', TemporaryPurpose::move);
+        copy.item().moveTo(to);
+        copy.renamed();
     }
-    std::error_code error;
-    fs::remove_all(native(from), error);
-    check(error, from);
+    syncFolder(to.parent().path());
+    removeOriginal(from);
 }
 
 } // namespace
@@ -404,7 +488,36 @@ void FileItem::copyTo(const FileItem& destination) const
         const fs::path root = fs::canonical(native(*this));
         copyTree(root, native(destination), root);
     } catch (const fs::filesystem_error& error) {
-        throw Failure(error.what());
+        throw copyFailure(error);
+    }
+}
+
+void FileItem::exchangeWith(const FileItem& other) const
+{
+    const QByteArray one = QFile::encodeName(path_);
+    const QByteArray two = QFile::encodeName(other.path_);
+    if (::renameat2(AT_FDCWD, one, AT_FDCWD, two, RENAME_EXCHANGE) != 0)
+        failToMove(one, two, errno);
+    syncFolder(parent().path());
+}
+
+TemporaryCopy::TemporaryCopy(const FileItem& original, const QString& folder, TemporaryPurpose purpose)
+    : held_(folder, purpose,
+            original.resolved().isFolder() ? HeldTemporary::Kind::folder : HeldTemporary::Kind::file)
+{
+    try {
+        const fs::path root = fs::canonical(native(original));
+        const fs::path copy = QFile::encodeName(held_.path()).toStdString();
+        if (fs::is_directory(root))
+            for (const fs::directory_entry& entry : fs::directory_iterator(root))
+                copyTree(entry.path(), copy / entry.path().filename(), root);
+        else if (fs::is_regular_file(root))
+            copyContent(root, held_.descriptor(), copy);
+        else
+            failToCopy(root, ENOTSUP);
+        syncTree(copy);
+    } catch (const fs::filesystem_error& error) {
+        throw copyFailure(error);
     }
 }
 

@@ -78,15 +78,22 @@ public:
     /// its place in one step once it is whole and synced, so that a failure leaves the earlier content whole.
     /// The temporary name is as long whatever the file's name.
     void write(const QByteArray& content) const;
-    /// Removes a temporary file that a `write` left when it was cut short, and nothing else: never one that
-    /// a write is still making, in this process or another. True when it did.
-    bool removeInterruptedWrite() const;
+    /// The folder where `write` makes its temporary file: that of what the file's aliases lead to.
+    FileItem writtenFolder() const;
+    /// Removes a hidden temporary item that a write, a move or an import left when it was cut short, and
+    /// nothing else: never one that is still being made, in this process or another. True when it did.
+    bool removeLeftover() const;
     void createFolder() const;
-    /// Never over an existing item. Across disks it copies, and a copy cut short leaves both as they were.
+    /// Never over an existing item. Across disks it copies under a hidden name beside the destination, which
+    /// takes its place once whole and synced; only then does the original go. A failure leaves the original
+    /// as it was; a kill may leave the hidden copy, which `removeLeftover` takes.
     void moveTo(const FileItem& destination) const;
+    /// Swaps the two in one step. Throws where the disk cannot.
+    void exchangeWith(const FileItem& other) const;
     /// A file, an alias (not its target) or an empty folder.
     void remove() const;
-    /// Copies everything inside; the aliases of the copy lead where the originals did.
+    /// Copies everything inside; the aliases of the copy lead where the originals did. Throws at a pipe or a
+    /// device.
     void copyTo(const FileItem& destination) const;
     /// Gives the file, or what its alias leads to, the name `destination` too, never over an existing item: a
     /// hard link, whole from the first moment, or where there can be none, a copy. Nothing here writes a file

@@ -1,10 +1,9 @@
 // How a file is replaced whole: a hidden temporary file beside it takes its place in one step.
 #include "platform/failure.h"
 #include "platform/file_item.h"
+#include "platform/temporary_item.h"
 
 #include <QFile>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,17 +12,12 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-/// Hidden, ours beyond doubt, and as long whatever the name of the file that it replaces, so that it fits
-/// wherever that one does.
-const QString kTemporaryMarker = ".Pairlume-save-";
-constexpr int kRandomDigits = 16;
 /// As many as the system follows in a path.
 constexpr int kMostAliases = 40;
 
@@ -73,81 +67,28 @@ int fill(int descriptor, const QByteArray& content, const QString& target)
     return ::fsync(descriptor) == 0 ? 0 : errno;
 }
 
-/// `path` still names the file open as `descriptor`.
-bool stillNamed(int descriptor, const QString& path)
-{
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(descriptor, &open) == 0 && ::lstat(encoded(path), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
-/// Locks a temporary file that was just made, so that no clean-up takes it while it is written. False when
-/// a clean-up took it first. Where the disk has no locks, no clean-up can take it either.
-bool claim(int descriptor, const QString& path)
-{
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
-        return errno != EWOULDBLOCK;
-    return stillNamed(descriptor, path);
-}
-
-/// Once a file has its new content, so that its new name lasts too. The content is in place already, so a
-/// folder that cannot be synced does not undo the write.
-void syncFolder(const QString& folder)
-{
-    const int descriptor = ::open(encoded(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
 /// A hidden file beside the one that it is to replace, holding the new content, with the old one's
 /// permissions. It stays locked from before it has any content until it has taken that file's place, and is
 /// removed if it goes before.
 class Temporary {
 public:
     Temporary(const QString& target, const QByteArray& content)
+        : held_(folderOf(target), TemporaryPurpose::save, HeldTemporary::Kind::file)
     {
-        while (descriptor_ < 0) {
-            path_ = folderOf(target) + kTemporaryMarker +
-                    QString::number(QRandomGenerator::system()->generate64(), 16)
-                        .rightJustified(kRandomDigits, u'0');
-            descriptor_ = ::open(encoded(path_), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (descriptor_ < 0 && errno != EEXIST)
-                fail(std::exchange(path_, {}), errno);
-            if (descriptor_ >= 0 && !claim(descriptor_, path_))
-                ::close(std::exchange(descriptor_, -1));
-        }
-        if (const int error = fill(descriptor_, content, target); error != 0) {
-            discard();
+        if (const int error = fill(held_.descriptor(), content, target); error != 0)
             fail(target, error);
-        }
     }
-    ~Temporary() { discard(); }
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
 
     void moveTo(const QString& target)
     {
-        if (::rename(encoded(path_), encoded(target)) != 0)
+        if (::rename(encoded(held_.path()), encoded(target)) != 0)
             fail(target, errno);
-        path_.clear();
+        held_.renamed();
         syncFolder(folderOf(target));
     }
 
 private:
-    /// Unlocked only once its name is gone, so that no clean-up ever finds it named and free.
-    void discard()
-    {
-        if (!path_.isEmpty())
-            ::unlink(encoded(std::exchange(path_, {})));
-        if (descriptor_ >= 0)
-            ::close(std::exchange(descriptor_, -1));
-    }
-
-    QString path_;
-    int descriptor_ = -1;
+    HeldTemporary held_;
 };
 
 } // namespace
@@ -158,21 +99,9 @@ void FileItem::write(const QByteArray& content) const
     Temporary(target, content).moveTo(target);
 }
 
-bool FileItem::removeInterruptedWrite() const
+FileItem FileItem::writtenFolder() const
 {
-    static const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(kTemporaryMarker) + QString("[0-9a-f]{%1}").arg(kRandomDigits)));
-    if (!ours.match(name()).hasMatch())
-        return false;
-    const int descriptor = ::open(encoded(path_), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    // A write that is under way holds its lock, and one that has ended has taken the name away.
-    struct stat status {};
-    const bool removed = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                         ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::unlink(encoded(path_)) == 0;
-    ::close(descriptor);
-    return removed;
+    return FileItem(folderOf(landing(path_)));
 }
 
 } // namespace platform

@@ -5,8 +5,11 @@
 #include "support/alerts.h"
 #include "support/system.h"
 #include "support/text.h"
+#include "texts/localisation.h"
 
 #include <QCryptographicHash>
+
+#include <optional>
 
 namespace Fncts {
 namespace {
@@ -27,23 +30,76 @@ FileItem AncienEmplacement(const QString& nom)
     return element.name() == nom ? element.resolved() : FileItem();
 }
 
+/// Inside the data folder while an earlier place moves in: the name of that place, whose removal the next
+/// start finishes when a kill has cut it short. A folder carries it in its copy, so that it arrives with it.
+const QString kNomDemenagement = ".Pairlume.moving";
+constexpr qint64 kLongueurDemenagement = 64;
+
+void NoterDemenagement(const FileItem& dossier, const QString& ancien)
+{
+    dossier.child(kNomDemenagement).write(ancien.toUtf8());
+}
+
+/// The earlier folder goes only while it still holds the note, which it loses last: so it is the one that
+/// was copied, and a removal cut short is taken up again.
+void RetirerAncienDossier(const FileItem& ancien)
+{
+    const FileItem note = ancien.child(kNomDemenagement);
+    if (!ancien.isFolder() || !note.exists())
+        return;
+    for (const FileItem& enfant : ancien.children())
+        if (enfant != note)
+            RemoveFileOrFolder(enfant);
+    RemoveFileOrFolder(ancien);
+}
+
+/// Ends a move of the earlier place that a kill cut short: the copy is whole in the data folder, and the
+/// earlier place is still to go, or the earlier file still to come.
+void FinirDemenagement(const FileItem& dossier)
+{
+    const FileItem note = dossier.child(kNomDemenagement);
+    if (!note.isRegularFile())
+        return;
+    const QString nom = QString::fromUtf8(note.read(kLongueurDemenagement));
+    const FileItem ancien = AncienEmplacement(nom);
+    if (nom == kNomAncienDossier)
+        RetirerAncienDossier(ancien);
+    else if (nom == kNomFichierPrefs && ancien.isRegularFile() && !dossier.child(nom).exists())
+        ancien.moveTo(dossier.child(nom));
+    else if (nom == kNomFichierPrefs && ancien.isRegularFile())
+        ancien.remove();
+    note.remove();
+}
+
 void CreerDossierDonnees(const FileItem& dossier)
 {
     if (const FileItem ancien = AncienEmplacement(kNomAncienDossier); ancien.isFolder()) {
+        // A read-only folder cannot take the note, yet moves: only a kill just after its copy would leave it.
+        platform::succeeds([&] { NoterDemenagement(ancien, kNomAncienDossier); });
         ancien.moveTo(dossier);
-        return;
+    } else {
+        dossier.createFolder();
+        if (AncienEmplacement(kNomFichierPrefs).exists())
+            NoterDemenagement(dossier, kNomFichierPrefs);
     }
-    dossier.createFolder();
-    if (const FileItem ancien = AncienEmplacement(kNomFichierPrefs); ancien.exists())
-        ancien.moveTo(dossier.child(kNomFichierPrefs));
+    FinirDemenagement(dossier);
 }
 
-/// Only the temporary files of our own saves that no save is still writing: whatever else is there is left
-/// alone, even what earlier versions left, since their names are such as a player may give a copy.
-void RetirerLesRestes(const FileItem& dossier)
+/// Where the earlier places lie, as a move leaves what it cut short beside them.
+void RetirerLesRestesDesAnciens()
 {
+    for (const QString& nom : {kNomAncienDossier, kNomFichierPrefs})
+        if (const FileItem ancien = platform::preferencesFolder().child(nom); ancien.name() == nom)
+            RetirerLesRestes(ancien.writtenFolder());
+}
+
+/// In the data folder, and where the saves through its aliases went.
+void RetirerLesRestesDesDonnees(const FileItem& dossier)
+{
+    RetirerLesRestes(dossier);
     for (const FileItem& element : dossier.children())
-        element.removeInterruptedWrite();
+        if (element.isAlias())
+            RetirerLesRestes(element.writtenFolder());
 }
 
 /// At most `taille` bytes of `texte`, which ends with a whole character.
@@ -107,22 +163,38 @@ bool RetAcceptFilDrop(const FileItem& element)
     return element.isAlias() || IsDoss_f(element);
 }
 
+/// Only the hidden temporary items of our own saves, moves and imports that nothing is still making:
+/// whatever else is there is left alone, even what earlier versions left, since their names are such as a
+/// player may give a copy.
+void RetirerLesRestes(const FileItem& dossier)
+{
+    for (const FileItem& element : dossier.children())
+        element.removeLeftover();
+}
+
 bool DefDossAppDataPref()
 {
     DossierPref = {};
     const FileItem donnees = platform::applicationDataFolder();
     if (!PasNil_Existe_Alias(donnees))
         return false;
+    // Before anything is copied in again.
+    RetirerLesRestes(donnees);
+    RetirerLesRestesDesAnciens();
     const FileItem dossier = donnees.child(kNomDossierDonnees);
-    if (!dossier.exists() && !platform::succeeds([&] { CreerDossierDonnees(dossier); })) {
+    const std::optional<QString> echec =
+        dossier.exists() ? platform::failureOf([&] { FinirDemenagement(dossier.resolved()); })
+                         : platform::failureOf([&] { CreerDossierDonnees(dossier); });
+    if (echec) {
         BeepNbT(kBipsEchec);
-        Alerte(TexteAlerte("DefDossAppDataPref, problem while creating Preferences folder!"));
+        Alerte(Paragraphes(TexteAlerte("DefDossAppDataPref, problem while creating Preferences folder!"),
+                           Remplir(Localisation::Txt_DossDonneesImposs(), {dossier.path(), *echec})));
         return false;
     }
     if (IsDoss_f(dossier.resolved()))
         DossierPref = dossier.resolved();
     if (DossierPref)
-        RetirerLesRestes(DossierPref);
+        RetirerLesRestesDesDonnees(DossierPref);
     return bool(DossierPref);
 }
 

@@ -38,9 +38,13 @@ FileItem RetDossCetApp();
 /// Whether the board takes `element` when it is dragged there: a folder or an alias, never a plain file.
 bool RetAcceptFilDrop(const FileItem& element);
 
-/// Finds or makes the data folder `DossierPref`, moving older preferences into it and clearing away what
-/// interrupted saves left there. False when there is none.
+/// Finds or makes the data folder `DossierPref`, moving older preferences into it, finishing such a move
+/// that was cut short, and clearing away what interrupted saves and moves left, wherever they made it. False
+/// when there is none.
 bool DefDossAppDataPref();
+
+/// Clears away from `dossier` what interrupted saves, moves and imports left there.
+void RetirerLesRestes(const FileItem& dossier);
 
 /// Held over the whole read, change and write of a scores table, so that the instances of the game that share
 /// the data folder take turns. Where no lock can be had there, a save goes on without one.

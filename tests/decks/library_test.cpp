@@ -125,6 +125,27 @@ TEST(Import, InstallsAndReplacesADeckOnADiskWithoutRenameNoReplace)
     }
 }
 
+TEST(Import, ThatWasKilledLeavesTheOldDeckWholeAndItsCopyIsClearedAwayAtTheNextStart)
+{
+    const Sandbox box;
+    box.file("new/Cartes/a", QByteArray(500, 'n'));
+    const FileItem old = box.file("games/Deck/Cartes/a", "old");
+    const FileItem games = box.at("games");
+    const std::pair<const char*, std::function<bool(const QString&, const QString&)>> kills[] = {
+        {"while it is copied", {}},
+        {"as the copy is about to take its place",
+         [&](const QString&, const QString& to) { return to == games.child("Deck").path(); }}};
+    for (const auto& [when, at] : kills) {
+        SCOPED_TRACE(when);
+        ASSERT_NE(killedIn([&] { ImporterJeu(box.at("new"), games.child("Deck")); }, at), 0);
+        ASSERT_EQ(namesIn(games).size(), 2);
+        EXPECT_TRUE(namesIn(games).front().startsWith(".Pairlume-import-"));
+        Fncts::RetirerLesRestes(games);
+        EXPECT_THAT(namesIn(games), ElementsAre("Deck"));
+        EXPECT_EQ(contentOf(old), "old");
+    }
+}
+
 TEST(Import, ThatFailsOrWouldEatItselfChangesNothing)
 {
     const Sandbox box;
@@ -152,7 +173,7 @@ TEST(Import, ADeckThatCannotBeReplacedStaysInTheMenuUnderItsOwnName)
     const FileItem old = box.file("games/Deck/Cartes/a", "old");
     // The old deck cannot be moved aside, or the copy cannot take its place once it has been.
     for (const auto& [refused, outcome] :
-         {std::pair{"Deck", Import::RemplacementImpossible}, {".import-", Import::Echoue}}) {
+         {std::pair{"Deck", Import::RemplacementImpossible}, {".Pairlume-import-", Import::Echoue}}) {
         SCOPED_TRACE(refused);
         {
             const RefusedMoves refusal(refused);

@@ -1,5 +1,7 @@
 #include "harness/files.h"
 
+#include "platform/failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Sandbox::Sandbox()
@@ -137,7 +140,31 @@ std::mutex refusalMutex;
 std::string refusedPrefix;
 int refusal = EIO;
 bool withoutNoReplace = false;
+bool withoutHardLinks = false;
 std::function<void(const char*)> beforeEachRename;
+std::string otherDisk;
+std::function<bool(const QString&, const QString&)> killAt;
+
+/// In a child of `killedIn`, which has one thread.
+void dieIfKilledAt(const char* from, const char* to)
+{
+    if (killAt && killAt(QFile::decodeName(from), QFile::decodeName(to)))
+        std::raise(SIGKILL);
+}
+
+bool onTheOtherDisk(const char* path)
+{
+    const std::string_view place = path;
+    return place.starts_with(otherDisk) &&
+           (place.size() == otherDisk.size() || place[otherDisk.size()] == '/');
+}
+
+/// EXDEV when `from` and `to` lie on the two sides of the other disk's edge, else 0.
+int crossingOf(const char* from, const char* to)
+{
+    const std::lock_guard lock(refusalMutex);
+    return !otherDisk.empty() && onTheOtherDisk(from) != onTheOtherDisk(to) ? EXDEV : 0;
+}
 
 /// 0, or what a move of `from` is refused with.
 int refusalOf(const char* from)
@@ -162,10 +189,22 @@ bool lacksNoReplace()
 
 } // namespace
 
+int firstOf(int error, int otherwise)
+{
+    return error != 0 ? error : otherwise;
+}
+
+bool lacksHardLinks()
+{
+    const std::lock_guard lock(refusalMutex);
+    return withoutHardLinks;
+}
+
 // Every rename of the process, the program's and its libraries', comes here rather than to the system.
 extern "C" int rename(const char* from, const char* to) noexcept
 {
-    if (const int error = refusalOf(from); error != 0) {
+    dieIfKilledAt(from, to);
+    if (const int error = firstOf(refusalOf(from), crossingOf(from, to)); error != 0) {
         errno = error;
         return -1;
     }
@@ -178,7 +217,9 @@ extern "C" int rename(const char* from, const char* to) noexcept
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
                          unsigned flags) noexcept
 {
-    if (const int error = refusalOf(from); error != 0) {
+    dieIfKilledAt(from, to);
+    const int refused = firstOf(refusalOf(from), (flags & RENAME_EXCHANGE) != 0 ? refusalOf(to) : 0);
+    if (const int error = firstOf(refused, crossingOf(from, to)); error != 0) {
         errno = error;
         return -1;
     }
@@ -187,6 +228,32 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
         return -1;
     }
     return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+// And every hard link.
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (lacksHardLinks()) {
+        errno = EPERM;
+        return -1;
+    }
+    if (const int error = crossingOf(from, to); error != 0) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_link, from, to));
+}
+
+AnotherDisk::AnotherDisk(const FileItem& folder)
+{
+    const std::lock_guard lock(refusalMutex);
+    otherDisk = QFile::encodeName(folder.path()).toStdString();
+}
+
+AnotherDisk::~AnotherDisk()
+{
+    const std::lock_guard lock(refusalMutex);
+    otherDisk.clear();
 }
 
 RefusedMoves::RefusedMoves(const QString& prefix, int error)
@@ -203,10 +270,11 @@ RefusedMoves::~RefusedMoves()
     refusal = EIO;
 }
 
-DiskWithoutNoReplace::DiskWithoutNoReplace(std::function<void(const char*)> beforeRename)
+DiskWithoutNoReplace::DiskWithoutNoReplace(std::function<void(const char*)> beforeRename, HardLinks links)
 {
     const std::lock_guard lock(refusalMutex);
     withoutNoReplace = true;
+    withoutHardLinks = links == HardLinks::none;
     beforeEachRename = std::move(beforeRename);
 }
 
@@ -214,29 +282,8 @@ DiskWithoutNoReplace::~DiskWithoutNoReplace()
 {
     const std::lock_guard lock(refusalMutex);
     withoutNoReplace = false;
+    withoutHardLinks = false;
     beforeEachRename = {};
-}
-
-namespace {
-
-bool withoutHardLinks = false;
-
-bool lacksHardLinks()
-{
-    const std::lock_guard lock(refusalMutex);
-    return withoutHardLinks;
-}
-
-} // namespace
-
-// Every hard link of the process.
-extern "C" int link(const char* from, const char* to) noexcept
-{
-    if (lacksHardLinks()) {
-        errno = EPERM;
-        return -1;
-    }
-    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
 DiskWithoutHardLinks::DiskWithoutHardLinks()
@@ -249,6 +296,25 @@ DiskWithoutHardLinks::~DiskWithoutHardLinks()
 {
     const std::lock_guard lock(refusalMutex);
     withoutHardLinks = false;
+}
+
+int killedIn(const std::function<void()>& routine,
+             const std::function<bool(const QString&, const QString&)>& at)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (at) {
+            killAt = at;
+        } else {
+            std::signal(SIGXFSZ, SIG_DFL);
+            limitFileSize(64);
+        }
+        platform::succeeds(routine);
+        ::_exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 StalledInstance::StalledInstance(const FileItem& dataFolder)

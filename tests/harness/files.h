@@ -58,8 +58,8 @@ public:
 };
 
 /// While it lives the system refuses to move or rename whatever has a name that begins with `prefix`, with
-/// `error`: as a disk that fails in the middle of a change would (EIO), or as if the item lay on another disk
-/// (EXDEV). Permissions would not stop root.
+/// `error`, as a disk that fails in the middle of a change would; a swap, when either has such a name.
+/// Permissions would not stop root.
 class RefusedMoves {
 public:
     explicit RefusedMoves(const QString& prefix, int error = EIO);
@@ -68,19 +68,33 @@ public:
     RefusedMoves& operator=(const RefusedMoves&) = delete;
 };
 
+/// While it lives everything inside `folder` lies on a disk of its own: a rename or a hard link from there
+/// to elsewhere, or back, fails with EXDEV, as the system's would.
+class AnotherDisk {
+public:
+    explicit AnotherDisk(const FileItem& folder);
+    ~AnotherDisk();
+    AnotherDisk(const AnotherDisk&) = delete;
+    AnotherDisk& operator=(const AnotherDisk&) = delete;
+};
+
+enum class HardLinks { work, none };
+
 /// While it lives the disk has no rename that refuses to go over an item, as CIFS and some FUSE disks: such a
-/// rename fails with EINVAL, while plain renames and hard links work as ever. `beforeRename`, when given,
-/// runs at the last moment before each plain rename, with its destination, as another program that makes an
-/// item there in that very moment would.
+/// rename fails with EINVAL, while plain renames work as ever, and hard links too unless there are `none`,
+/// when they fail with EPERM before anything is looked up, as on FAT. `beforeRename`, when given, runs at the
+/// last moment before each plain rename, with its destination, as another program that makes an item there
+/// in that very moment would.
 class DiskWithoutNoReplace {
 public:
-    explicit DiskWithoutNoReplace(std::function<void(const char* to)> beforeRename = {});
+    explicit DiskWithoutNoReplace(std::function<void(const char* to)> beforeRename = {},
+                                  HardLinks links = HardLinks::work);
     ~DiskWithoutNoReplace();
     DiskWithoutNoReplace(const DiskWithoutNoReplace&) = delete;
     DiskWithoutNoReplace& operator=(const DiskWithoutNoReplace&) = delete;
 };
 
-/// While it lives the disk has no hard links, as FAT and some network disks: each is refused with EPERM.
+/// While it lives the disk has no hard links, as FAT: each is refused with EPERM.
 class DiskWithoutHardLinks {
 public:
     DiskWithoutHardLinks();
@@ -88,6 +102,12 @@ public:
     DiskWithoutHardLinks(const DiskWithoutHardLinks&) = delete;
     DiskWithoutHardLinks& operator=(const DiskWithoutHardLinks&) = delete;
 };
+
+/// Runs `routine` in a child process, which the system kills in the middle of a change, as a player may kill
+/// the game: at the first rename for which `at` is true, or, with none, once a file grows past a few bytes.
+/// The signal that ended it, or 0 when it ran to its end.
+int killedIn(const std::function<void()>& routine,
+             const std::function<bool(const QString& from, const QString& to)>& at = {});
 
 /// Long beside anything that a test waits for in real time, even on a busy machine: only a program that hangs
 /// reaches it.

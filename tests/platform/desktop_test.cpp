@@ -69,6 +69,15 @@ TEST(FileItems, OnlyRegularFilesAreRead)
         EXPECT_THROW(item.read(4), Failure) << item.name().toStdString();
 }
 
+TEST(FileItems, ACopyRefusesAPipeRatherThanWaitForAWriter)
+{
+    const Sandbox box;
+    box.file("deck/card", "card");
+    box.pipe("deck/pipe");
+    EXPECT_THROW(box.at("deck").copyTo(box.at("copy")), Failure);
+    EXPECT_THROW(box.pipe("pipe").copyTo(box.at("copied pipe")), Failure);
+}
+
 TEST(FileItems, AFailedWriteLeavesTheOldFileWhole)
 {
     const Sandbox box;
@@ -156,7 +165,7 @@ TEST(FileItems, AWriteUnderWayIsNeverClearedAwayButOneCutShortIs)
                     // Open, so that what it held can still be told once it is removed.
                     const int taken = ::open(QFile::encodeName(item.path()), O_RDONLY | O_CLOEXEC);
                     struct stat status {};
-                    if (taken >= 0 && item.removeInterruptedWrite() && ::fstat(taken, &status) == 0) {
+                    if (taken >= 0 && item.removeLeftover() && ::fstat(taken, &status) == 0) {
                         EXPECT_EQ(status.st_size, 0) << "Only one that had not begun to be written";
                     }
                     if (taken >= 0)
@@ -178,10 +187,10 @@ TEST(FileItems, AWriteUnderWayIsNeverClearedAwayButOneCutShortIs)
     holder.start("sh", {"-c", "exec 9<>\"$0\" && flock 9 && echo held && exec sleep 60", leftover.path()});
     ASSERT_TRUE(holder.waitForReadyRead());
     ASSERT_EQ(platform::FileLock(leftover, 0ms).state(), platform::FileLock::State::busy);
-    EXPECT_FALSE(leftover.removeInterruptedWrite());
+    EXPECT_FALSE(leftover.removeLeftover());
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished());
-    EXPECT_TRUE(leftover.removeInterruptedWrite());
+    EXPECT_TRUE(leftover.removeLeftover());
     EXPECT_FALSE(leftover.exists());
 }
 
@@ -200,11 +209,14 @@ TEST(FileItems, AMoveNeverGoesOverAnItemEvenOneMadeInItsPlaceMeanwhile)
         {"a file over a file", aFile("from"), aFile("to")},
         {"a file over an alias", aFile("from"), [&] { box.link("to", "nowhere"); }},
         {"a folder over an empty folder", aFolder("from"), aFolder("to")}};
-    for (const bool withoutTheFlag : {false, true}) {
-        SCOPED_TRACE(withoutTheFlag ? "on a disk without RENAME_NOREPLACE" : "on a disk with it");
+    enum class Disk { withTheFlag, withoutTheFlag, withoutTheFlagOrHardLinks };
+    for (const Disk place : {Disk::withTheFlag, Disk::withoutTheFlag, Disk::withoutTheFlagOrHardLinks}) {
+        SCOPED_TRACE(place == Disk::withTheFlag      ? "on a disk with RENAME_NOREPLACE"
+                     : place == Disk::withoutTheFlag ? "on a disk without it"
+                                                     : "on a disk without it or hard links");
         std::optional<DiskWithoutNoReplace> disk;
-        if (withoutTheFlag)
-            disk.emplace();
+        if (place != Disk::withTheFlag)
+            disk.emplace(nullptr, place == Disk::withoutTheFlag ? HardLinks::work : HardLinks::none);
         for (const auto& [what, makeFrom, makeTo] : cases) {
             SCOPED_TRACE(what);
             makeFrom();
@@ -216,8 +228,10 @@ TEST(FileItems, AMoveNeverGoesOverAnItemEvenOneMadeInItsPlaceMeanwhile)
             to.remove();
         }
 
-        // Another program makes the same name at the same moment: one of the two has it, never both.
-        for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+        // Another program makes the same name at the same moment: one of the two has it, never both. Without
+        // hard links, a check just before the rename is the best that can be done.
+        for (int round = 0; round < 2000 && !HasFailure() && place != Disk::withoutTheFlagOrHardLinks;
+             ++round) {
             box.file("from", "moved");
             std::atomic<bool> go = false;
             bool made = false;

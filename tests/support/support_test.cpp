@@ -23,6 +23,12 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
 using namespace Fncts;
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -550,7 +556,7 @@ TEST_F(Support, AnEarlierDataPlaceOnAnotherDiskIsCopiedInWholeAndOnlyThenRemoved
         const FileItem original = folder ? home.file("other disk/Earlier/Scores.txt", content).parent()
                                          : home.file("other disk/Earlier", content);
         home.link("config/" + earlier, original.path());
-        const RefusedMoves anotherDisk("Earlier", EXDEV);
+        const AnotherDisk anotherDisk(home.at("other disk"));
         if (folder) {
             // The copy is cut short.
             std::optional<bool> made;
@@ -560,7 +566,10 @@ TEST_F(Support, AnEarlierDataPlaceOnAnotherDiskIsCopiedInWholeAndOnlyThenRemoved
                 ASSERT_TRUE(loop.runUntil([&] { return made.has_value(); }));
             }
             EXPECT_FALSE(*made);
-            EXPECT_THAT(alerts(), ElementsAre(Says("problem while creating Preferences folder!")));
+            // Which folder, and why.
+            EXPECT_THAT(alerts(), ElementsAre(testing::AllOf(
+                                      Says("problem while creating Preferences folder!"),
+                                      Says("“" + data.path() + "”"), Says(std::strerror(EFBIG)))));
             EXPECT_EQ(contentOf(original.child("Scores.txt")), content);
             EXPECT_THAT(namesIn(home.at("data")), ElementsAre()) << "So that the next start moves it in";
         }
@@ -572,6 +581,92 @@ TEST_F(Support, AnEarlierDataPlaceOnAnotherDiskIsCopiedInWholeAndOnlyThenRemoved
         RemoveFileOrFolder(data);
         RemoveFileOrFolder(home.at("config"));
     }
+}
+
+namespace {
+
+/// The hidden temporary items in `folder`.
+QStringList temporariesIn(const FileItem& folder)
+{
+    QStringList names = namesIn(folder);
+    names.removeIf([](const QString& name) { return !name.startsWith(".Pairlume-"); });
+    return names;
+}
+
+} // namespace
+
+TEST_F(Support, AMoveOfAnEarlierDataPlaceThatWasKilledIsFinishedAtTheNextStart)
+{
+    const FileItem home_ = home.at("data");
+    const FileItem data = home.at("data/org.pairlume.Pairlume Datas");
+    const FileItem disk = home.folder("other disk");
+    const AnotherDisk anotherDisk(disk);
+    // Larger than a file may grow before the kill.
+    const QByteArray content(500, 'x');
+    for (const QString earlier : {"Pairlume", "Pairlume Prefs.txt"}) {
+        const bool folder = earlier == "Pairlume";
+        const FileItem original = disk.child("Earlier");
+        const FileItem moved = folder ? data.child("Scores.txt") : data.child(earlier);
+        // The copy lands beside what it becomes, on the disk of the data home.
+        const FileItem besideTheCopy = folder ? home_ : data;
+        const struct {
+            const char* when;
+            std::function<bool(const QString&, const QString&)> at;
+            int signal;
+        } kills[] = {
+            {"while it is copied", {}, SIGXFSZ},
+            {"once the copy has taken its place",
+             [&](const QString& from, const QString& to) {
+                 return from == original.path() && to.startsWith(disk.path() + '/');
+             },
+             SIGKILL},
+        };
+        for (const auto& [when, at, signal] : kills) {
+            SCOPED_TRACE(earlier.toStdString() + ", killed " + when);
+            if (folder)
+                home.file("other disk/Earlier/Scores.txt", content);
+            else
+                home.file("other disk/Earlier", content);
+            home.link("config/" + earlier, original.path());
+            ASSERT_EQ(killedIn([] { DefDossAppDataPref(); }, at), signal);
+            EXPECT_EQ(contentOf(folder ? original.child("Scores.txt") : original), content);
+            // A copy that is not beside what it becomes would have to cross disks again.
+            ASSERT_THAT(temporariesIn(disk), ElementsAre());
+            ASSERT_EQ(temporariesIn(besideTheCopy).size(), at ? 0 : 1);
+
+            ASSERT_TRUE(DefDossAppDataPref());
+            EXPECT_EQ(contentOf(moved), content);
+            EXPECT_FALSE(original.exists());
+            EXPECT_THAT(namesIn(home_), ElementsAre(data.name()));
+            EXPECT_THAT(namesIn(data), ElementsAre(moved.name()));
+            EXPECT_THAT(namesIn(disk), ElementsAre());
+            RemoveFileOrFolder(data);
+            RemoveFileOrFolder(home.at("config"));
+        }
+    }
+}
+
+TEST_F(Support, ASaveThroughAnAliasThatWasKilledIsClearedAwayBesideItsTarget)
+{
+    const FileItem data = home.folder("data/org.pairlume.Pairlume Datas");
+    const FileItem dotfiles = home.folder("dotfiles");
+    const FileItem table = home.file("dotfiles/Scores 12C Classic.txt", "old");
+    const FileItem alias = home.link("data/org.pairlume.Pairlume Datas/Scores 12C Classic.txt", table.path());
+    // Through two aliases, the second one relative.
+    home.link("dotfiles/Pairlume Prefs.txt", "prefs/Pairlume Prefs.txt");
+    const FileItem prefs = home.file("dotfiles/prefs/Pairlume Prefs.txt", "old");
+    home.link("data/org.pairlume.Pairlume Datas/Pairlume Prefs.txt",
+              dotfiles.child("Pairlume Prefs.txt").path());
+    for (const FileItem& file : {alias, data.child("Pairlume Prefs.txt")})
+        ASSERT_EQ(killedIn([&] { file.write(QByteArray(500, 'x')); }), SIGXFSZ);
+    ASSERT_EQ(temporariesIn(dotfiles).size(), 1);
+    ASSERT_EQ(temporariesIn(prefs.parent()).size(), 1);
+
+    ASSERT_TRUE(DefDossAppDataPref());
+    EXPECT_THAT(temporariesIn(dotfiles), ElementsAre());
+    EXPECT_THAT(temporariesIn(prefs.parent()), ElementsAre());
+    EXPECT_EQ(contentOf(table), "old");
+    EXPECT_EQ(contentOf(prefs), "old");
 }
 
 TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
@@ -599,14 +694,30 @@ TEST_F(Support, OnlyWhatOurInterruptedSavesLeftIsClearedAway)
     home.link(data + ".Pairlume-save-bbbbbbbbbbbbbbbb", home.at(data + "Scores 12C Classic.txt").path());
     others << ".Pairlume-save-aaaaaaaaaaaaaaaa"
            << ".Pairlume-save-bbbbbbbbbbbbbbbb";
+    // A move makes files and folders, and an import only folders.
+    const QStringList folders = {".Pairlume-move-0123456789abcdef", ".Pairlume-import-0123456789abcdef"};
+    for (const QString& name : folders)
+        home.file(data + name + "/inside/card", "half");
+    const QStringList files = {".Pairlume-move-aaaaaaaaaaaaaaaa"};
+    for (const QString& name : files)
+        home.file(data + name, "half");
+    home.file(data + ".Pairlume-import-aaaaaaaaaaaaaaaa");
+    home.file(data + ".Pairlume-copy-0123456789abcdef");
+    others << ".Pairlume-import-aaaaaaaaaaaaaaaa"
+           << ".Pairlume-copy-0123456789abcdef";
     others.sort();
 
     {
         // Another instance is in the middle of a save to this one.
         const platform::FileLock saving(home.at(data + ".Pairlume-save-ffffffffffffffff"), 0ms);
         ASSERT_EQ(saving.state(), platform::FileLock::State::held);
+        // And another in the middle of an import.
+        const int importing =
+            ::open(QFile::encodeName(home.at(data + folders[1]).path()), O_RDONLY | O_DIRECTORY);
+        const auto closing = qScopeGuard([&] { ::close(importing); });
+        ASSERT_EQ(::flock(importing, LOCK_EX | LOCK_NB), 0);
         ASSERT_TRUE(DefDossAppDataPref());
-        QStringList kept = others + QStringList{leftovers[1]};
+        QStringList kept = others + QStringList{leftovers[1], folders[1]};
         kept.sort();
         EXPECT_EQ(namesIn(DossierPref), kept);
     }
