@@ -406,6 +406,10 @@ bool isItemView(const QWidget* widget, QPainter& painter)
     return qobject_cast<const QAbstractItemView*>(widget) != nullptr;
 }
 
+/// What Qt takes from a pop-up menu's field around its text, and beside its icon.
+constexpr int kComboBoxTextMargins = 2;
+constexpr int kComboBoxIconGap = 4;
+
 /// A control inside another, such as the button of a pop-up menu, already has its colours.
 bool edgesGiven = false;
 
@@ -483,6 +487,16 @@ void Style::drawItemText(QPainter* painter, const QRect& rect, int flags, const 
 void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                         const QWidget* widget) const
 {
+    // Qt cuts the row that a pop-up menu shows at its edge, where its list elides the middle of that row.
+    if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        combo && element == CE_ComboBoxLabel && !combo->editable) {
+        QStyleOptionComboBox elided = *combo;
+        const int room = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget).width() -
+                         kComboBoxTextMargins -
+                         (combo->currentIcon.isNull() ? 0 : combo->iconSize.width() + kComboBoxIconGap);
+        elided.currentText = combo->fontMetrics.elidedText(combo->currentText, Qt::ElideMiddle, room);
+        return QProxyStyle::drawControl(element, &elided, painter, widget);
+    }
     // Menus and the lists of pop-up menus draw their text themselves.
     if (const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         menuItem && element == CE_MenuItem && hasTwoDots(menuItem->text))

@@ -12,9 +12,9 @@ namespace platform {
 int inkHeight(const QFont& font);
 
 /// Fusion, the one style that the fixed layouts are known to fit, with flat message icons, menus that
-/// scroll, text that keeps its accents and descenders within the tight heights of those layouts and the two
-/// dots of its ä and ë apart, and controls whose edges, scroll bars, arrows and current rows stand out in
-/// either appearance.
+/// scroll, pop-up menus that elide the middle of a row too long for them, text that keeps its accents and
+/// descenders within the tight heights of those layouts and the two dots of its ä and ë apart, and controls
+/// whose edges, scroll bars, arrows and current rows stand out in either appearance.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}

@@ -56,14 +56,16 @@ void Etiquette::Ecrire(const QString& texte)
     texte_ = Fncts::UnifierFinsDeLigne(texte);
     if (!wordWrap()) {
         AjusterPolice(*this, texte_, width(), police_);
-        const bool tient = fontMetrics().horizontalAdvance(texte_) <= width();
-        setText(tient ? texte_ : fontMetrics().elidedText(texte_, Qt::ElideMiddle, width()));
+        tient_ = fontMetrics().horizontalAdvance(texte_) <= width();
+        setText(tient_ ? texte_ : fontMetrics().elidedText(texte_, Qt::ElideMiddle, width()));
         return;
     }
-    setFont(PoliceAjustee(police_, [this](const QFontMetrics& mesure) {
+    const auto tient = [this](const QFontMetrics& mesure) {
         const QSize besoin = mesure.boundingRect(rect(), Qt::TextWordWrap, texte_).size();
         return besoin.width() <= width() && besoin.height() <= height();
-    }));
+    };
+    setFont(PoliceAjustee(police_, tient));
+    tient_ = tient(fontMetrics());
     setText(texte_);
 }
 

@@ -46,12 +46,17 @@ public:
     Etiquette(const Place& place, const QString& texte, Police police = {}, int alignement = Qt::AlignLeft);
 
     void Ecrire(const QString& texte);
+    /// False where even the smallest font leaves part of the text out.
+    bool Tient() const { return tient_; }
+    /// The font that it was given, before any fitting.
+    Police PoliceVoulue() const { return police_; }
 
 private:
     void resizeEvent(QResizeEvent* event) override;
 
     Police police_;
     QString texte_;
+    bool tient_ = true;
 };
 
 /// A built-in picture at its own size. `image` is asked at every paint.

@@ -3,11 +3,13 @@
 #include "platform/desktop.h"
 #include "support/alerts.h"
 #include "support/media.h"
+#include "support/message_text.h"
 #include "support/placement.h"
 #include "support/state.h"
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <deque>
 
@@ -81,6 +83,21 @@ void Dialogue::DefinirBoutons(QPushButton* defaut, QPushButton* annuler)
 void Dialogue::AjouterIcone()
 {
     new Dessin({this, "CanvIcon", {20, 14, 48, 48}}, Fncts::IconApp_48);
+}
+
+void Dialogue::AfficherEnEntier(Etiquette& etiquette)
+{
+    if (etiquette.Tient())
+        return;
+    QTextEdit* vue = Fncts::VueDuTexteEntier(etiquette);
+    vue->setFont(platform::systemFont(etiquette.PoliceVoulue().taille, etiquette.PoliceVoulue().gras));
+    const QRect cadre = etiquette.geometry();
+    const int enPlus = std::max(0, vue->heightForWidth(cadre.width()) - cadre.height());
+    vue->setGeometry(cadre.adjusted(0, 0, 0, enPlus));
+    for (QWidget* controle : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (controle->y() > cadre.bottom())
+            controle->move(controle->x(), controle->y() + enPlus);
+    setFixedSize(size() + QSize(0, enPlus));
 }
 
 bool Dialogue::Event_CancelClosing(bool)

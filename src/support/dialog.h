@@ -20,6 +20,10 @@ protected:
     void DefinirBoutons(QPushButton* defaut, QPushButton* annuler = nullptr);
     /// The application's small icon, in the top left corner.
     void AjouterIcone();
+    /// Where the text of `etiquette` cannot show whole, as with a long name without a break, puts in its
+    /// place a view in its own font that wraps such a word anywhere, as high as the text needs: what lies
+    /// below it moves down by as much, and the window grows with it.
+    void AfficherEnEntier(Etiquette& etiquette);
 
 private:
     bool Event_CancelClosing(bool appQuitting) override;

@@ -56,14 +56,20 @@ private:
 
 } // namespace
 
+QTextEdit* VueDuTexteEntier(QLabel& etiquette)
+{
+    auto* vue = new TexteEntier(etiquette);
+    // Still there for its sizes, and for its window's own text.
+    etiquette.hide();
+    return vue;
+}
+
 void AfficherTexteEntier(QMessageBox& boite)
 {
     auto* etiquette = boite.findChild<QLabel*>("qt_msgbox_label");
     if (!etiquette || !boite.layout())
         return;
-    delete boite.layout()->replaceWidget(etiquette, new TexteEntier(*etiquette));
-    // Still there for its sizes, and for the box's own text.
-    etiquette->hide();
+    delete boite.layout()->replaceWidget(etiquette, VueDuTexteEntier(*etiquette));
 }
 
 } // namespace Fncts

@@ -876,6 +876,29 @@ TEST(Style, DrawsTheTextOfARowOnceAndAlone)
         }
 }
 
+TEST(Style, APopupMenuShowsBothEndsOfARowTooLongForIt)
+{
+    QApplication::setStyle(new platform::Style);
+    QComboBox popup;
+    popup.setFont(platform::systemFont(13));
+    popup.resize(290, 20);
+    const auto shot = [&](const QString& row, qreal scale) {
+        popup.clear();
+        popup.addItem(row);
+        return picture(popup, popup.rect(), scale);
+    };
+    // A deck's name without a break, as the score-entry dialog offers it.
+    const QString digits = QString("0123456789").repeated(23);
+    for (const qreal scale : {1.0, 2.0}) {
+        const QImage whole = shot(digits, scale);
+        for (const qsizetype at : {qsizetype{0}, digits.size() - 1}) {
+            QString changed = digits;
+            changed[at] = u'5';
+            EXPECT_NE(shot(changed, scale), whole) << "Digit " << at << " at a scale of " << scale;
+        }
+    }
+}
+
 TEST(Opener, StartsAProgramWithoutAShell)
 {
     const Sandbox box;

@@ -1,5 +1,8 @@
+#include "harness/pixels.h"
 #include "harness/program.h"
+#include "platform/appearance.h"
 #include "platform/desktop.h"
+#include "platform/style.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -9,6 +12,59 @@
 using namespace Localisation;
 using testing::ElementsAre;
 using Selection = Program;
+
+TEST_F(Selection, ALongDeckNameShowsWholeInTheNewGameQuestion)
+{
+    QApplication::setStyle(new platform::Style);
+    // What the question shows at scales 1 and 2, its controls apart and within it.
+    const auto look = [this](const QString& name) {
+        EXPECT_TRUE(drop({home.folder("decks/" + name)}));
+        QWidget& question = *loop.modal();
+        EXPECT_EQ(question.width(), 402);
+        std::vector<QRect> places;
+        for (const QWidget* control : question.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible())
+                continue;
+            const QRect place = control->geometry();
+            EXPECT_TRUE(question.rect().contains(place)) << control->objectName().toStdString();
+            for (const QRect& other : places)
+                EXPECT_FALSE(other.intersects(place)) << control->objectName().toStdString();
+            places.push_back(place);
+        }
+        std::vector<QImage> pictures;
+        for (const qreal scale : {1, 2})
+            pictures.push_back(picture(question, question.rect(), scale));
+        press("BoutonNon");
+        return pictures;
+    };
+    // Digits are all as wide, so that one in place of another changes only its own ink.
+    const QString digits = QString("0123456789").repeated(23);
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(0x464646), QColor(0x323232));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, 0xececec);
+    for (const QString language : {"fr", "en", "de"}) {
+        ChoisirLangue(language);
+        start({});
+        for (const QPalette& palette : {light, dark}) {
+            QApplication::setPalette(palette);
+            SCOPED_TRACE(language.toStdString() + (platform::isDarkAppearance() ? ", dark" : ", light"));
+            drop({home.folder("decks/Owls")});
+            EXPECT_EQ(loop.modal()->size(), QSize(402, 178));
+            press("BoutonNon");
+            const std::vector<QImage> whole = look(digits);
+            for (qsizetype at = 9; at < digits.size(); at += 10) {
+                QString changed = digits;
+                changed[at] = QChar(u'0' + (digits[at].digitValue() + 5) % 10);
+                const std::vector<QImage> other = look(changed);
+                for (const std::size_t scale : {0U, 1U})
+                    EXPECT_NE(other.at(scale), whole.at(scale)) << "Digit " << at << ", scale " << scale + 1;
+            }
+        }
+        QApplication::setPalette(light);
+        quit();
+    }
+}
 
 TEST_F(Selection, NewGameTakesTheDeckThatTheToolHandsOver)
 {
