@@ -5,6 +5,7 @@
 #include "support/text.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,6 +23,22 @@ QFont PoliceAjustee(Police police, const std::function<bool(const QFontMetrics&)
     while (police.taille > kPlusPetiteTaille && !tient(QFontMetrics(fonte())))
         --police.taille;
     return fonte();
+}
+
+/// `texte` with each word too wide for `largeur` shortened in its middle, so that both its ends show.
+QString MotsRaccourcis(const QString& texte, const QFontMetrics& mesure, int largeur)
+{
+    static const QRegularExpression kMot("\\S+");
+    QString resultat = texte;
+    // From the end, so that each shortening leaves the places of the words before it as they were.
+    QList<QRegularExpressionMatch> mots;
+    for (const QRegularExpressionMatch& mot : kMot.globalMatch(texte))
+        mots.append(mot);
+    for (auto mot = mots.crbegin(); mot != mots.crend(); ++mot)
+        if (mesure.horizontalAdvance(mot->captured()) > largeur)
+            resultat.replace(mot->capturedStart(), mot->capturedLength(),
+                             mesure.elidedText(mot->captured(), Qt::ElideMiddle, largeur));
+    return resultat;
 }
 
 } // namespace
@@ -60,13 +77,24 @@ void Etiquette::Ecrire(const QString& texte)
         setText(tient_ ? texte_ : fontMetrics().elidedText(texte_, Qt::ElideMiddle, width()));
         return;
     }
-    const auto tient = [this](const QFontMetrics& mesure) {
-        const QSize besoin = mesure.boundingRect(rect(), Qt::TextWordWrap, texte_).size();
+    const auto tient = [this](const QFontMetrics& mesure, const QString& montre) {
+        const QSize besoin = mesure.boundingRect(rect(), Qt::TextWordWrap, montre).size();
         return besoin.width() <= width() && besoin.height() <= height();
     };
-    setFont(PoliceAjustee(police_, tient));
-    tient_ = tient(fontMetrics());
-    setText(texte_);
+    setFont(PoliceAjustee(police_, [&](const QFontMetrics& mesure) { return tient(mesure, texte_); }));
+    tient_ = tient(fontMetrics(), texte_);
+    // Before its layout has given it a width, nothing would be left of the text.
+    if (tient_ || width() <= 0) {
+        setText(texte_);
+        return;
+    }
+    // A word wider than the label, as a file's name may be, would run past its edge in any font.
+    const auto raccourci = [this](const QFontMetrics& mesure) {
+        return MotsRaccourcis(texte_, mesure, width());
+    };
+    setFont(
+        PoliceAjustee(police_, [&](const QFontMetrics& mesure) { return tient(mesure, raccourci(mesure)); }));
+    setText(raccourci(fontMetrics()));
 }
 
 void Etiquette::resizeEvent(QResizeEvent* event)

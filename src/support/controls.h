@@ -35,7 +35,8 @@ Controle* Creer(const Place& place, Police police = {})
     return controle;
 }
 
-/// A label of plain text, whose font shrinks when the text would be clipped.
+/// A label of plain text, whose font shrinks when the text would be clipped, and which shortens in its middle
+/// a word that no font would fit.
 class Etiquette : public QLabel {
     Q_OBJECT
 
@@ -46,6 +47,8 @@ public:
     Etiquette(const Place& place, const QString& texte, Police police = {}, int alignement = Qt::AlignLeft);
 
     void Ecrire(const QString& texte);
+    /// The text as written, whole, where the label shows a word too wide for it shortened.
+    const QString& Texte() const { return texte_; }
     /// False where even the smallest font leaves part of the text out.
     bool Tient() const { return tient_; }
     /// The font that it was given, before any fitting.

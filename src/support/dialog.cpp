@@ -90,6 +90,7 @@ void Dialogue::AfficherEnEntier(Etiquette& etiquette)
     if (etiquette.Tient())
         return;
     QTextEdit* vue = Fncts::VueDuTexteEntier(etiquette);
+    vue->setPlainText(etiquette.Texte());
     vue->setFont(platform::systemFont(etiquette.PoliceVoulue().taille, etiquette.PoliceVoulue().gras));
     const QRect cadre = etiquette.geometry();
     const int enPlus = std::max(0, vue->heightForWidth(cadre.width()) - cadre.height());

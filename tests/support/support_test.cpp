@@ -5,6 +5,7 @@
 #include "support/alerts.h"
 #include "support/cipher.h"
 #include "support/colon_paths.h"
+#include "support/controls.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/interlocutor.h"
@@ -388,6 +389,31 @@ TEST_F(Support, NoBoxOpensOverAnAlert)
     EXPECT_THAT(shown(loop), Says("https://example.org/"));
     closeBox(loop);
     EXPECT_EQ(loop.modal(), nullptr);
+}
+
+TEST_F(Support, AParagraphShortensInItsMiddleOnlyAWordThatNoFontWouldFit)
+{
+    QWidget window;
+    // As the control palette tells of a deck whose folder's name has no break.
+    const QString digits = QString("0123456789").repeated(23);
+    const QString infos = "Deck: " + digits + "\n32 files";
+    Etiquette label({&window, "Infos", {0, 0, 260, 60}}, infos, {11}, Etiquette::kParagraphe);
+    const QString shown = label.text();
+    EXPECT_EQ(label.Texte(), infos);
+    EXPECT_TRUE(shown.startsWith("Deck: 0123456789")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("3456789\n32 files")) << shown.toStdString();
+    const QSize needed = label.fontMetrics().boundingRect(label.rect(), Qt::TextWordWrap, shown).size();
+    EXPECT_LE(needed.width(), label.width());
+    EXPECT_LE(needed.height(), label.height());
+    EXPECT_FALSE(label.Tient());
+
+    for (const QString& fits :
+         {QString("Deck: Owls\n32 files"), QString("Deck: Owls of Europe and of Asia too")}) {
+        label.Ecrire(fits);
+        EXPECT_EQ(label.text(), fits);
+        EXPECT_TRUE(label.Tient());
+    }
 }
 
 TEST(Texts, TypedTextIsCleaned)
