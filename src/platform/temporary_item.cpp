@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -24,21 +26,24 @@ namespace {
 const QString kMarker = ".Pairlume-";
 constexpr int kRandomDigits = 16;
 
-const struct {
+struct Purpose {
     TemporaryPurpose purpose;
     const char* word;
     /// A save makes only files, and an import only folders: an item of another kind is not ours.
     bool file;
     bool folder;
-} kPurposes[] = {
-    {TemporaryPurpose::save, "save", true, false},
-    {TemporaryPurpose::move, "move", true, true},
-    {TemporaryPurpose::import, "import", false, true},
+};
+
+constexpr std::array kPurposes{
+    Purpose{TemporaryPurpose::save, "save", true, false},
+    Purpose{TemporaryPurpose::move, "move", true, true},
+    Purpose{TemporaryPurpose::import, "import", false, true},
 };
 
 const auto& purposeOf(TemporaryPurpose purpose)
 {
-    return *std::ranges::find_if(kPurposes, [&](const auto& known) { return known.purpose == purpose; });
+    return *std::find_if(kPurposes.begin(), kPurposes.end(),
+                         [&](const Purpose& known) { return known.purpose == purpose; });
 }
 
 } // namespace
@@ -57,9 +62,10 @@ const auto* purposeNamed(const QString& name)
     static const QRegularExpression ours(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(kMarker) + QString("(save|move|import)-[0-9a-f]{%1}").arg(kRandomDigits)));
     const QRegularExpressionMatch match = ours.match(name);
-    const auto found = std::ranges::find_if(
-        kPurposes, [&](const auto& known) { return match.hasMatch() && match.captured(1) == known.word; });
-    return found == std::end(kPurposes) ? nullptr : &*found;
+    const auto found = std::find_if(kPurposes.begin(), kPurposes.end(), [&](const Purpose& known) {
+        return match.hasMatch() && match.captured(1) == known.word;
+    });
+    return found == kPurposes.end() ? nullptr : &*found;
 }
 
 QByteArray encoded(const QString& path)

@@ -29,16 +29,16 @@ QFont PoliceAjustee(Police police, const std::function<bool(const QFontMetrics&)
 QString MotsRaccourcis(const QString& texte, const QFontMetrics& mesure, int largeur)
 {
     static const QRegularExpression kMot("\\S+");
-    QString resultat = texte;
-    // From the end, so that each shortening leaves the places of the words before it as they were.
-    QList<QRegularExpressionMatch> mots;
-    for (const QRegularExpressionMatch& mot : kMot.globalMatch(texte))
-        mots.append(mot);
-    for (auto mot = mots.crbegin(); mot != mots.crend(); ++mot)
-        if (mesure.horizontalAdvance(mot->captured()) > largeur)
-            resultat.replace(mot->capturedStart(), mot->capturedLength(),
-                             mesure.elidedText(mot->captured(), Qt::ElideMiddle, largeur));
-    return resultat;
+    QString resultat;
+    qsizetype suite = 0;
+    for (const QRegularExpressionMatch& trouve : kMot.globalMatch(texte)) {
+        const QString mot = trouve.captured();
+        resultat += texte.sliced(suite, trouve.capturedStart() - suite);
+        resultat +=
+            mesure.horizontalAdvance(mot) > largeur ? mesure.elidedText(mot, Qt::ElideMiddle, largeur) : mot;
+        suite = trouve.capturedEnd();
+    }
+    return resultat + texte.sliced(suite);
 }
 
 } // namespace
