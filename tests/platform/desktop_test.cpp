@@ -438,6 +438,19 @@ protected:
                                            << "org.freedesktop.appearance"
                                            << "color-scheme" << QVariant::fromValue(QDBusVariant(scheme)));
     }
+
+    /// Runs `check` in the game's style, in the dark appearance and then in the light one.
+    static void inEachAppearance(const std::function<void(bool dark)>& check)
+    {
+        QApplication::setStyle(new platform::Style);
+        const platform::Appearance appearance;
+        for (const bool dark : {true, false}) {
+            SCOPED_TRACE(dark ? "dark" : "light");
+            announce(dark ? 1 : 2);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+            check(dark);
+        }
+    }
 };
 
 TEST_F(Bus, TheAppearanceFollowsThePortalAndGoesBackToTheDesktopsPalette)
@@ -485,13 +498,7 @@ private:
 
 TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
 {
-    QApplication::setStyle(new platform::Style);
-    const platform::Appearance appearance;
-    for (const bool dark : {true, false}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        announce(dark ? 1 : 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
-
+    inEachAppearance([&](bool) {
         QWidget window;
         window.resize(200, 400);
         auto* half = new QSlider(Qt::Horizontal);
@@ -529,7 +536,7 @@ TEST_F(Bus, EveryControlStandsOutFromTheWindowBehindIt)
             EXPECT_GE(std::min(EdgeContrast(row, 0, 0), EdgeContrast(row, row.width() - 1, 0)), 3)
                 << control->metaObject()->className() << " " << control->objectName().toStdString();
         }
-    }
+    });
 }
 
 namespace {
@@ -564,13 +571,7 @@ QStyleOptionSlider OptionsOf(const QScrollBar& bar)
 
 TEST_F(Bus, AScrollBarStandsOutFromTheRowsAndItsThumbFromItsGroove)
 {
-    QApplication::setStyle(new platform::Style);
-    const platform::Appearance appearance;
-    for (const bool dark : {true, false}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        announce(dark ? 1 : 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
-
+    inEachAppearance([&](bool) {
         QWidget window;
         window.resize(240, 200);
         // A list with tinted rows, and a text that stays black on white in either appearance.
@@ -608,18 +609,12 @@ TEST_F(Bus, AScrollBarStandsOutFromTheRowsAndItsThumbFromItsGroove)
             EXPECT_GE(Contrast(image.pixelColor(thumb.center()), image.pixelColor(groove)), 3) << "Its fill";
             EXPECT_GE(EdgeContrast(Column(image, groove.x(), groove.y(), thumb.top()), 0, 0), 3) << "Its end";
         }
-    }
+    });
 }
 
 TEST_F(Bus, AListFramesItsCurrentRowWhereTheKeyboardBringsTheFocus)
 {
-    QApplication::setStyle(new platform::Style);
-    const platform::Appearance appearance;
-    for (const bool dark : {true, false}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        announce(dark ? 1 : 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
-
+    inEachAppearance([&](bool) {
         QWidget window;
         window.resize(240, 140);
         auto* list = new Liste({&window, "list", {10, 10, 200, 120}}, {11}, {22, Liste::kLeReste}, 20);
@@ -640,17 +635,12 @@ TEST_F(Bus, AListFramesItsCurrentRowWhereTheKeyboardBringsTheFocus)
             const QPoint top = list->viewport()->mapTo(&window, QPoint(x, row.top() - 2));
             EXPECT_GE(EdgeContrast(Column(image, middle.x(), middle.y(), top.y()), 0, 0), 3) << "at " << x;
         }
-    }
+    });
 }
 
 TEST_F(Bus, ASlidersGrooveIsFilledFromItsMinimumAndEdgedInTheFocusColourWithTheKeyboardsFocus)
 {
-    QApplication::setStyle(new platform::Style);
-    const platform::Appearance appearance;
-    for (const bool dark : {true, false}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        announce(dark ? 1 : 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::isDarkAppearance() == dark; }));
+    inEachAppearance([&](bool) {
         const struct {
             Qt::Orientation orientation;
             bool inverted;
@@ -702,7 +692,7 @@ TEST_F(Bus, ASlidersGrooveIsFilledFromItsMinimumAndEdgedInTheFocusColourWithTheK
         EXPECT_LT(edge(plain).hsvSaturationF(), 0.1);
         EXPECT_GT(edge(focused).hsvSaturationF(), 0.15);
         EXPECT_LT(std::abs(edge(focused).hsvHue() - highlight.hsvHue()), 20);
-    }
+    });
 }
 
 TEST(Style, KeepsTheTwoDotsApartInMenusAndInTextsThatDrawThemselves)
