@@ -531,7 +531,11 @@ void FileItem::duplicateTo(const FileItem& destination) const
     if (errno != EXDEV && errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
         throw Failure(path_ + " as " + destination.path_ + ": " +
                       QString::fromLocal8Bit(std::strerror(errno)));
-    copyTo(destination);
+    // A copy cut short must not pass for a whole one under its new name.
+    TemporaryCopy copy(*this, destination.parent().path() + u'/', TemporaryPurpose::move);
+    copy.item().moveTo(destination);
+    copy.renamed();
+    syncFolder(destination.parent().path());
 }
 
 } // namespace platform

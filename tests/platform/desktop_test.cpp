@@ -78,6 +78,19 @@ TEST(FileItems, ACopyRefusesAPipeRatherThanWaitForAWriter)
     EXPECT_THROW(box.pipe("pipe").copyTo(box.at("copied pipe")), Failure);
 }
 
+TEST(FileItems, ASecondNameGivenByACopyCutShortIsNeverTaken)
+{
+    const Sandbox box;
+    const FileItem file = box.file("Prefs.txt", QByteArray(500, 'x'));
+    const DiskWithoutHardLinks noLinks;
+    ASSERT_EQ(killedIn([&] { file.duplicateTo(box.at("Prefs.txt.damaged")); }), SIGXFSZ);
+    EXPECT_FALSE(box.at("Prefs.txt.damaged").exists());
+    EXPECT_EQ(contentOf(file), QByteArray(500, 'x'));
+
+    file.duplicateTo(box.at("Prefs.txt.damaged"));
+    EXPECT_EQ(contentOf(box.at("Prefs.txt.damaged")), QByteArray(500, 'x'));
+}
+
 TEST(FileItems, AFailedWriteLeavesTheOldFileWhole)
 {
     const Sandbox box;
